@@ -1,0 +1,27 @@
+#include "app/Game.h"
+
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+
+namespace brontar {
+
+void installGame(World& world, const PlatformSettings& settings) {
+    installPlatform(world, settings);
+
+    // Services.
+
+    Scenes& scenes = world.scenes();
+    scenes.add("Startup", [](Scene& scene) { scene.world().scenes().load(1); });
+
+    scenes.add("MainScene", [](Scene&) {});
+
+    // City smash.
+
+    // The runner.
+
+    // The monster map.
+
+    // The open world.
+}
+
+} // namespace brontar

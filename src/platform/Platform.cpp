@@ -1,0 +1,34 @@
+#include "platform/Platform.h"
+
+#include "platform/scene/World.h"
+
+namespace brontar {
+
+void installPlatform(World& world, const PlatformSettings& settings) {
+    // The order matters: systems are called, and drawn, in the order they are installed.
+    world.install<Folders>(settings.folders);
+
+    // Storage.
+
+    // Input.
+
+    // Physics and navigation.
+
+    // Animation.
+
+    // The 3D picture.
+
+    // The canvas, over it.
+
+    // Sound.
+}
+
+std::filesystem::path shippedAssetsFolder() {
+    std::error_code ignored;
+    auto folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (; folder.has_relative_path(); folder = folder.parent_path())
+        if (std::filesystem::is_directory(folder / "assets", ignored)) return folder / "assets";
+    return "assets";
+}
+
+} // namespace brontar
