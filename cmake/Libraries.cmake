@@ -19,7 +19,7 @@ target_include_directories(platform_libraries SYSTEM INTERFACE ${RECAST_INCLUDE}
 file(CONFIGURE OUTPUT common.cpp CONTENT "")
 add_library(common STATIC ${CMAKE_BINARY_DIR}/common.cpp)
 target_include_directories(common PUBLIC src)
-target_compile_definitions(common PUBLIC GLM_FORCE_CTOR_INIT)
+target_compile_definitions(common PUBLIC GLM_FORCE_CTOR_INIT _REENTRANT)
 target_link_libraries(common PUBLIC fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 target_precompile_headers(common PRIVATE
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>

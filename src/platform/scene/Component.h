@@ -87,7 +87,8 @@ public:
     /// Likewise when the object's layer changes.
     virtual void onLayerChanged() {}
 
-    /// Runs a routine up to its first wait. It ends when the object is switched off; on one that is off it never starts.
+    /// Runs a routine up to its first wait. It ends when the object is switched off; on one that is off it never
+    /// starts.
     RoutineId run(Routine routine) { return startRoutine(std::move(routine), nullptr); }
     /// The same by name, for `stop<&Door::openSlowly>()`.
     template <auto Method, class... Args>

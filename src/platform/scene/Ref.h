@@ -46,8 +46,8 @@ public:
     Ref(const Ref& other) : Ref(other.target_, other.lifeline_) {}
     Ref(Ref&& other) noexcept : target_(other.target_), lifeline_(std::exchange(other.lifeline_, nullptr)) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.get()) {}
     ~Ref() {
         if (lifeline_) releaseLifeline(lifeline_);
     }

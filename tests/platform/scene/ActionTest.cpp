@@ -27,7 +27,8 @@ TEST_F(ActionTest, CallsItsMethodAndKnowsItsName) {
     EXPECT_TRUE(panel.active());
     std::vector<std::string> names;
     for (const Action& each : actions.list()) names.push_back(each.name);
-    EXPECT_THAT(names, testing::ElementsAre("Dial.Pick(3)", "Dial.Turn", "Object.setActive(False)", "Dial.Show(Panel)"));
+    EXPECT_THAT(names,
+                testing::ElementsAre("Dial.Pick(3)", "Dial.Turn", "Object.setActive(False)", "Dial.Show(Panel)"));
     EXPECT_TRUE(world.census().actions.contains("Dial.Pick"));
     EXPECT_TRUE(world.census().components.contains("Dial"));
 }
