@@ -19,11 +19,12 @@ target_include_directories(platform_libraries SYSTEM INTERFACE ${RECAST_INCLUDE}
 file(CONFIGURE OUTPUT common.cpp CONTENT "")
 add_library(common STATIC ${CMAKE_BINARY_DIR}/common.cpp)
 target_include_directories(common PUBLIC src)
-target_compile_definitions(common PUBLIC GLM_FORCE_CTOR_INIT _REENTRANT)
+target_compile_definitions(common PUBLIC GLM_FORCE_CTOR_INIT)
 target_link_libraries(common PUBLIC fmt::fmt glm::glm nlohmann_json::nlohmann_json)
-target_precompile_headers(common PRIVATE
+set(COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(common PRIVATE ${COMMON_HEADERS})
 
 function(use_common_headers target)
     target_precompile_headers(${target} REUSE_FROM common)
