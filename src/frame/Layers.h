@@ -1,0 +1,26 @@
+// The game's layers, for collision filters, rays, cameras and cull distances.
+#pragma once
+
+namespace brontar::layers {
+
+inline constexpr int kDefault = 0;
+inline constexpr int kGround = 1;
+inline constexpr int kBuildings = 2;
+inline constexpr int kProps = 3;
+inline constexpr int kDebris = 4;
+inline constexpr int kMonster = 5;
+inline constexpr int kVehicles = 6;
+inline constexpr int kPeople = 7;
+inline constexpr int kProjectiles = 8;
+inline constexpr int kPickups = 9;
+inline constexpr int kAircraft = 10;
+/// Walls that keep the player inside the world.
+inline constexpr int kBoundary = 11;
+/// The dead, who touch only the ground.
+inline constexpr int kCorpses = 12;
+/// Seen only by the minimap.
+inline constexpr int kMapOnly = 13;
+/// Seen only by the cameras that draw portraits for the screens.
+inline constexpr int kPortraits = 14;
+
+} // namespace brontar::layers

@@ -1,0 +1,89 @@
+#include "platform/desktop/GlSurface.h"
+
+#include "platform/scene/World.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace brontar {
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+void startVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video driver");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+void replaceWindow(const char* title, int width, int height, Uint32 flags) {
+    SDL_Window* fresh = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                         flags | SDL_WINDOW_OPENGL);
+    if (!fresh) fail("cannot open a window");
+    if (!context) context = SDL_GL_CreateContext(fresh);
+    if (!context || SDL_GL_MakeCurrent(fresh, context) != 0) fail("OpenGL ES 3.0 is not available");
+    if (SDL_Window* old = std::exchange(window, fresh)) SDL_DestroyWindow(old);
+}
+
+} // namespace
+
+SDL_Window* openGlWindow(const char* title, int width, int height) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    startVideo();
+    // With no display SDL falls back on these, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") throw std::runtime_error("there is no display to open a window on");
+    replaceWindow(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return window;
+}
+
+void useOffscreenSurface(int width, int height) {
+    int oldWidth = 0, oldHeight = 0;
+    if (window) SDL_GetWindowSize(window, &oldWidth, &oldHeight);
+    if (oldWidth == width && oldHeight == height) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    startVideo();
+    // An offscreen surface keeps the size it was made with, so another size needs another surface.
+    replaceWindow("", width, height, SDL_WINDOW_HIDDEN);
+}
+
+void drawOffscreen(World& world) {
+    useOffscreenSurface(world.screen().width(), world.screen().height());
+    world.draw();
+    glFinish();
+}
+
+Shot takeShot(World& world) {
+    drawOffscreen(world);
+    Shot shot{world.screen().width(), world.screen().height()};
+    const std::size_t rowBytes = std::size_t(shot.width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * std::size_t(shot.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (auto rowEnd = bottomUp.end(); rowEnd != bottomUp.begin(); rowEnd -= std::ptrdiff_t(rowBytes))
+        shot.rgba.insert(shot.rgba.end(), rowEnd - std::ptrdiff_t(rowBytes), rowEnd);
+    for (std::size_t alpha = 3; alpha < shot.rgba.size(); alpha += 4) shot.rgba[alpha] = 255;
+    return shot;
+}
+
+void saveShot(World& world, const std::filesystem::path& file) {
+    Shot shot = takeShot(world);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(shot.rgba.data(), shot.width, shot.height, 32,
+                                                              shot.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = picture && IMG_SavePNG(picture, file.c_str()) == 0;
+    SDL_FreeSurface(picture);
+    if (!saved) fail("cannot write " + file.string());
+}
+
+} // namespace brontar
