@@ -7,15 +7,15 @@ namespace brontar {
 
 struct Globalscript {
     /// Cash earned in the smash modes since the app started.
-    static inline float Score = perRun(Score, 0);
+    static inline float& Score = perRun<float>(0);
     /// The running cash of the levels; not cleared between them.
-    static inline float currentscore = perRun(currentscore, 0);
+    static inline float& currentscore = perRun<float>(0);
     /// The city-smash level being played, from 1.
-    static inline int currentlevel = perRun(currentlevel, 1);
+    static inline int& currentlevel = perRun<int>(1);
     /// The runner level being played, from 1.
-    static inline int currentlevelScale = perRun(currentlevelScale, 1);
+    static inline int& currentlevelScale = perRun<int>(1);
     /// A mode is handing back to the menu, which then opens on its mode selection.
-    static inline bool Fromotherscene = perRun(Fromotherscene, false);
+    static inline bool& Fromotherscene = perRun<bool>(false);
 
     static void SetTotalScore(float score) { Score = score; }
     static float GetTotalScore() { return Score; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 namespace brontar {
@@ -10,13 +11,14 @@ void atRunStart(std::function<void()> reset);
 /// Called by each new world.
 void resetPerRunValues();
 
-/// Initialises a static variable and has every run put that value back:
-///     static inline int firstcount = perRun(firstcount, 0);
+/// Makes a static value that every run sets back to `initial`:
+///     static inline int& firstcount = perRun<int>(0);
 /// A static `Ref` needs none of this, since it empties itself.
 template <class T>
-T perRun(T& variable, std::type_identity_t<T> initial = {}) {
-    atRunStart([&variable, initial] { variable = initial; });
-    return initial;
+T& perRun(std::type_identity_t<T> initial = {}) {
+    auto value = std::make_shared<T>(initial);
+    atRunStart([value, initial] { *value = initial; });
+    return *value;
 }
 
 } // namespace brontar
