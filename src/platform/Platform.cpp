@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/SoundOutput.h"
 #include "platform/scene/World.h"
 
 namespace brontar {
@@ -21,6 +23,7 @@ void installPlatform(World& world, const PlatformSettings& settings) {
     // The canvas, over it.
 
     // Sound.
+    world.install<Audio>(world, settings.desktop ? openSoundDevice() : nullptr);
 }
 
 std::filesystem::path shippedAssetsFolder() {
