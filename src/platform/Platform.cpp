@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundOutput.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 
 namespace brontar {
@@ -19,6 +20,7 @@ void installPlatform(World& world, const PlatformSettings& settings) {
     // Animation.
 
     // The 3D picture.
+    world.install<Renderer>(world);
 
     // The canvas, over it.
 

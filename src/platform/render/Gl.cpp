@@ -1,0 +1,148 @@
+#include "platform/render/Gl.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace brontar {
+
+struct TextureStorage {
+    GLuint name = 0, framebuffer = 0, depth = 0;
+    Sampling sampling;
+
+    TextureStorage() { glGenTextures(1, &name); }
+    ~TextureStorage() {
+        if (!contextAlive) return;
+        glDeleteTextures(1, &name);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &depth);
+    }
+
+    static TextureStorage& of(const Texture& texture);
+};
+
+namespace {
+
+GLuint compileStage(GLenum stage, std::string_view body) {
+    const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return shader;
+    char message[2048] = "";
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    throw std::runtime_error(std::string("a shader does not compile: ") + message);
+}
+
+void upload(const Texture& texture) {
+    const bool smooth = texture.filter == Texture::Filter::Smooth;
+    const bool mipmaps = texture.mipmaps && !texture.isTarget();
+    const std::vector<std::uint8_t> blank(texture.isTarget() ? std::size_t(texture.width() * texture.height()) * 4 : 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 (texture.isTarget() ? blank : texture.pixels()).data());
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+
+    // Blending two levels doubles what a texture costs a software rasteriser.
+    const GLint smoothMipmaps = isSoftwareGl() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLint plain = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint shrunk = !mipmaps ? plain : smooth ? smoothMipmaps : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
+    const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+std::string_view glText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+float mostAnisotropy() {
+    static const float most = [] {
+        GLfloat limit = 1;
+        if (!isSoftwareGl() && glText(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string_view::npos)
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &limit);
+        return limit;
+    }();
+    return most;
+}
+
+} // namespace
+
+TextureStorage& TextureStorage::of(const Texture& texture) {
+    // A copy of a texture shares its storage only until one of them changes.
+    if (!texture.storage_ || (texture.stale_ && texture.storage_.use_count() > 1)) {
+        watchForExit();
+        texture.storage_ = std::make_shared<TextureStorage>();
+    }
+    if (std::exchange(texture.stale_, false)) {
+        glBindTexture(GL_TEXTURE_2D, texture.storage_->name);
+        upload(texture);
+    }
+    return *texture.storage_;
+}
+
+void watchForExit() {
+    [[maybe_unused]] static const int registered = std::atexit([] { contextAlive = false; });
+}
+
+GLuint compileProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+    const GLuint program = glCreateProgram();
+    for (const GLuint shader :
+         {compileStage(GL_VERTEX_SHADER, vertexSource), compileStage(GL_FRAGMENT_SHADER, fragmentSource)}) {
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    char message[2048] = "";
+    glGetProgramInfoLog(program, sizeof message, nullptr, message);
+    throw std::runtime_error(std::string("a shader does not link: ") + message);
+}
+
+GLuint glName(const Texture& texture) { return TextureStorage::of(texture).name; }
+
+void bindTexture(const Texture& texture, int unit, Sampling sampling) {
+    constexpr int kCoarsestSideBits = 6; // nothing is made coarser than 32 pixels
+    glActiveTexture(GL_TEXTURE0 + GLenum(unit));
+    TextureStorage& storage = TextureStorage::of(texture);
+    glBindTexture(GL_TEXTURE_2D, storage.name);
+    if (!texture.mipmaps || std::exchange(storage.sampling, sampling) == sampling) return;
+    const int spareLevels =
+        int(std::bit_width(unsigned(std::min(texture.width(), texture.height())))) - kCoarsestSideBits;
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, float(std::clamp(spareLevels, 0, sampling.skippedLevels)));
+    if (mostAnisotropy() > 1)
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(sampling.anisotropy, mostAnisotropy()));
+}
+
+void bindTarget(const Texture& target) {
+    TextureStorage& storage = TextureStorage::of(target);
+    if (storage.framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, storage.framebuffer);
+    glGenRenderbuffers(1, &storage.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width(), target.height());
+    glGenFramebuffers(1, &storage.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, storage.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage.name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, storage.depth);
+}
+
+bool isSoftwareGl() {
+    static const bool software =
+        std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
+                            [](const char* mark) { return glText(GL_RENDERER).find(mark) != std::string_view::npos; });
+    return software;
+}
+
+} // namespace brontar

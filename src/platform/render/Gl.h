@@ -1,0 +1,41 @@
+// GL helpers for the platform's own drawing code; not for the floors above. All need a current context.
+//
+// The renderer leaves framebuffer 0 bound with the whole screen as its viewport, no vertex array bound, texture unit 0
+// active, and depth test, culling, blending and scissor off. It relies on no state that others leave.
+#pragma once
+
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <string_view>
+
+namespace brontar {
+
+/// The sources come without a version line or a default precision. Throws with the compiler's message.
+GLuint compileProgram(std::string_view vertexSource, std::string_view fragmentSource);
+
+/// The texture's GL name, uploaded if need be. It may change what is bound to the active unit.
+GLuint glName(const Texture& texture);
+
+/// How a texture is read in the 3D picture.
+struct Sampling {
+    /// How many of the finest mipmap levels are left out.
+    int skippedLevels = 0;
+    float anisotropy = 1;
+    bool operator==(const Sampling&) const = default;
+};
+void bindTexture(const Texture& texture, int unit, Sampling sampling = {});
+
+/// Binds the framebuffer of a `Texture::target`, with a depth buffer.
+void bindTarget(const Texture& target);
+
+/// True when the CPU does the drawing, so that every pixel counts.
+bool isSoftwareGl();
+
+/// Static meshes and textures die after the driver has shut down, and must then leave their GL names alone.
+/// Whoever makes such a name calls `watchForExit`, and deletes it only while `contextAlive`.
+inline bool contextAlive = true;
+void watchForExit();
+
+} // namespace brontar
