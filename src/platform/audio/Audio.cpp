@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundOutput.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/render/Camera.h"
 
 namespace brontar {
 namespace {
@@ -128,6 +129,7 @@ void Audio::advance(float seconds) {
 
 std::optional<Pose> Audio::ears() const {
     if (!listeners_.empty()) return listeners_.back()->object().pose();
+    if (const Ref<Camera> camera = Camera::main(world_)) return camera->object().pose();
     return std::nullopt;
 }
 
