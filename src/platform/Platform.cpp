@@ -2,8 +2,10 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundOutput.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/ui/CanvasSystem.h"
 
 namespace brontar {
 
@@ -14,6 +16,7 @@ void installPlatform(World& world, const PlatformSettings& settings) {
     // Storage.
 
     // Input.
+    world.install<Input>();
 
     // Physics and navigation.
 
@@ -23,6 +26,7 @@ void installPlatform(World& world, const PlatformSettings& settings) {
     world.install<Renderer>(world);
 
     // The canvas, over it.
+    world.install<ui::CanvasSystem>(world);
 
     // Sound.
     world.install<Audio>(world, settings.desktop ? openSoundDevice() : nullptr);

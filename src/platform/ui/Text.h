@@ -31,8 +31,6 @@ public:
     TextStyle style;
 
     void setText(std::string value) { text = std::move(value); }
-    /// Without its markup.
-    std::string plainText() const;
 
     void paint(Painter& painter) const override;
 
