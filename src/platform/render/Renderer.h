@@ -21,6 +21,8 @@ struct Quality {
     int textureMipLimit = 0;
     /// Samples a pixel; 0 for none.
     int antiAliasing = 4;
+    /// For still pictures, where the time it takes does not matter.
+    bool antiAliasingInSoftware = false;
     Shadows shadows = Shadows::Soft;
     Anisotropy anisotropy = Anisotropy::On;
 };
@@ -51,7 +53,6 @@ private:
     World& world_;
     std::unique_ptr<Stage> stage_;
     FrameStats stats_;
-    unsigned framesDrawn_ = 0;
 };
 
 } // namespace brontar

@@ -19,7 +19,8 @@ void Stage::remove(Model& model) {
     model.stage_ = nullptr;
 }
 
-void Stage::refresh(std::uint64_t drawing) {
+void Stage::refresh() {
+    ++drawing;
     for (std::size_t slot = 0; slot < places.size(); ++slot) {
         if (!places[slot].stale) continue;
         Entry& entry = entries[slot];
@@ -27,10 +28,10 @@ void Stage::refresh(std::uint64_t drawing) {
         const Bounds bounds = model.bounds();
         // Bones move without telling the model, so a skinned one is measured every time.
         places[slot] = {bounds.centre(), bounds.size() * 0.5f, bounds.empty() ? 0 : layerMask(model.object().layer()),
-                        entry.skinned != nullptr};
+                        entry.skinned || bounds.empty()};
         entry.meshRevision = model.mesh() ? model.mesh()->revision() : 0;
-        entry.restless = entry.movedInDrawing != 0 && entry.movedInDrawing + 1 == drawing;
-        entry.movedInDrawing = drawing;
+        if (entry.movedBefore != 0 && entry.movedBefore + 1 == drawing) entry.restlessIn = drawing;
+        entry.movedBefore = drawing;
         entry.pooled = {};
     }
 }

@@ -20,29 +20,31 @@ public:
     };
     /// Where a model's vertices lie in the vertex pool, and what they were made from.
     struct Pooled {
-        std::uint64_t poolEpoch = 0, meshRevision = 0, drawing = 0;
+        std::uint64_t poolEpoch = 0, meshRevision = 0;
         std::uint32_t firstVertex = 0;
         Color tint;
+        bool mirrored = false;
     };
     struct Entry {
         Model* model;
         const SkinnedModel* skinned;
         std::uint64_t meshRevision = 0;
-        /// It had moved when this drawing began, and before that.
-        std::uint64_t movedInDrawing = 0;
-        bool restless = false;
+        /// The last drawing before which it moved, and the last before which it moved for a second time in a row.
+        std::uint64_t movedBefore = 0, restlessIn = 0;
         Pooled pooled;
     };
 
     void add(Model& model);
     void remove(Model& model);
     void touch(const Model& model) { places[model.slot_].stale = true; }
-    /// Measures the models that have changed. Every drawing of any world has a higher number than the last.
-    void refresh(std::uint64_t drawing);
+    /// Begins a drawing: measures the models that have changed.
+    void refresh();
 
     /// In step with each other.
     std::vector<Place> places;
     std::vector<Entry> entries;
+    /// The number of the drawing under way.
+    std::uint64_t drawing = 0;
 
     std::vector<Camera*> cameras;
     std::vector<Environment*> environments;

@@ -1,0 +1,64 @@
+// What the passes need to know of one camera's picture.
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Renderer.h"
+
+namespace brontar {
+
+class Frustum {
+public:
+    explicit Frustum(const Mat4& toClip = Mat4(1));
+    /// May also say yes to a box just outside a corner. `sweep` drags the box that far first.
+    bool touches(Vec3 centre, Vec3 halfSize, Vec3 sweep = kZero) const {
+        for (const Vec4& plane : planes_) {
+            const Vec3 inward(plane);
+            const float reach = dot(glm::abs(inward), halfSize) + std::max(dot(inward, sweep), 0.0f);
+            if (dot(inward, centre) + plane.w + reach < 0) return false;
+        }
+        return true;
+    }
+
+private:
+    std::array<Vec4, 6> planes_;
+};
+
+struct View {
+    View(const Camera& from, const Look& sceneLook, const Quality& wanted, FrameStats& counts);
+
+    float depthOf(Vec3 point) const { return dot(point - eye, forward); }
+    /// How many pixels a length covers at a distance.
+    float pixelsOf(float size, float distance) const {
+        return size * pixelsPerUnit / (camera.orthographic ? 1 : std::max(distance, camera.nearClip));
+    }
+    float fogAt(float depth) const { return clamp01(depth * fogRamp.x + fogRamp.y); }
+    void countDraw(std::size_t triangles) const {
+        ++stats.drawCalls;
+        stats.triangles += int(triangles);
+    }
+
+    const Camera& camera;
+    const Look& look;
+    const Quality& quality;
+    FrameStats& stats;
+
+    /// Scaled seconds.
+    double time;
+    Vec2 size;
+    Vec3 eye, right, up, forward;
+    Vec3 sunDirection;
+    /// The depth at which the fog or the far clip ends the view.
+    float reach;
+    /// Fog is depth times x plus y, held to 0..1.
+    Vec2 fogRamp{0, 0};
+    /// At a distance of 1.
+    float pixelsPerUnit;
+    Mat4 toClip;
+    Frustum frustum;
+};
+
+inline Vec3 rgbOf(Color color) { return {color.r, color.g, color.b}; }
+inline Vec4 rgbaOf(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+} // namespace brontar
