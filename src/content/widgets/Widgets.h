@@ -42,6 +42,8 @@ Object& card(Parent parent, std::string name, const Place& place, Tone tone);
 Object& plate(Parent parent, std::string name, const Place& place);
 /// A plain rounded shape in one colour.
 ui::Image& patch(Parent parent, std::string name, const Place& place, Color color, float radius = 0);
+/// Any shape.
+ui::Image& shape(Parent parent, std::string name, const Place& place, const ui::Shape& look);
 /// A title on a banner with tails.
 ui::Text& ribbon(Parent parent, std::string name, const Place& place, std::string title, Tone tone = kOrangeTone);
 

@@ -81,6 +81,10 @@ void Audio::prepare(const SoundClip& clip) {
     if (output_ && clip) output_->prepare(clip);
 }
 
+bool Audio::justStarted(const SoundClip& clip) const {
+    return std::ranges::any_of(voices_, [&](const Voice& voice) { return voice.clip == clip && voice.seconds == 0; });
+}
+
 void Audio::start(Voice voice) {
     if (!voice.clip) return;
     record(Channel::Sounds, voice.clip.name());

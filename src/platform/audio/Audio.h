@@ -37,6 +37,8 @@ public:
     void playAt(const SoundClip& clip, Vec3 position, float volume = 1, float range = kDefaultRangeMetres);
     /// Has the clip made in the background, so that its first play is on time.
     void prepare(const SoundClip& clip);
+    /// Something has played it in this frame.
+    bool justStarted(const SoundClip& clip) const;
 
     void endFrame() override;
     void appPaused(bool appIsPaused) override { inBackground_ = appIsPaused; }

@@ -1,0 +1,75 @@
+#include "content/widgets/Widgets.h"
+
+namespace brontar::widgets {
+namespace {
+
+constexpr float kTrackRim = 4;
+
+/// A row of towers along the bottom, wide enough for any screen.
+void skyline(Object& parent, Color color, float tallest, std::uint64_t seed, bool lit) {
+    constexpr float kHalfWidth = 900;
+    Object& row = group(parent, "Skyline", wholeScreen());
+    Random random(seed);
+    for (float left = -kHalfWidth; left < kHalfWidth;) {
+        const Vec2 size{float(random.between(70, 130)), tallest * random.range(0.5f, 1)};
+        ui::Image& tower = patch(row, "Tower", at(kBottom, {left + size.x / 2, 0}, size), color);
+        if (random.chance(0.5f))
+            patch(tower, "Roof", at(kTop, {0, 16}, {size.x * random.range(0.1f, 0.6f), 17}), color);
+        for (int window = 0; lit && window < 6; ++window)
+            if (random.chance(0.45f))
+                patch(tower, "Window", gridCell(window, 3, {10, 14}, {10, 12}, 16), kGoldText.withAlpha(0.8f));
+        left += size.x - 2;
+    }
+}
+
+} // namespace
+
+ui::Image& bar(Parent parent, std::string name, const Place& place, Tone tone, float fill) {
+    const Color well = kInk.withAlpha(0.72f);
+    ui::Image& track = shape(parent, name + "Track", place, {ui::kFullyRound, well, well, 2.5f, kInk});
+    ui::Image& level = shape(track, std::move(name), stretch(kTrackRim), {ui::kFullyRound, tone.light, tone.main});
+    if (place.size.x > 0 && place.size.y > place.size.x) level.fillMode = ui::Fill::FromBottom;
+    level.setFill(fill);
+    return level;
+}
+
+ui::Image& statBar(Parent parent, std::string name, const Place& place, Tone tone, Icon which, std::string caption,
+                   float fill) {
+    const float height = place.size.y, iconSide = height * 1.55f;
+    Object& row = group(parent, name + "Row", place);
+    ui::Image& level = bar(row, std::move(name), stretch(height * 0.7f, 0, 0, 0), tone, fill);
+    icon(row, "Icon", at(kMidLeft, {-height * 0.3f, 0}, Vec2(iconSide)), which);
+    if (!caption.empty())
+        label(row, "Caption", stretch(iconSide, 0, 12, 0), std::move(caption), std::max(height * 0.58f, 18.0f),
+              kMidLeft);
+    return level;
+}
+
+ui::Image& dial(Parent parent, std::string name, const Place& place, Tone tone, float fill) {
+    const float width = std::max(place.size.x * 0.075f, 7.0f);
+    ui::Image& track =
+        shape(parent, name + "Track", place, {ui::kFullyRound, kClear, kClear, width + 4, kInk.withAlpha(0.7f)});
+    ui::Image& level = shape(track, std::move(name), stretch(2), {ui::kFullyRound, kClear, kClear, width, tone.light});
+    level.fillMode = ui::Fill::Dial;
+    level.setFill(fill);
+    return level;
+}
+
+ProgressPanel progressPanel(Parent parent, std::string name, std::string barName, std::string percentName,
+                            std::string heading) {
+    Object& root = hiddenGroup(parent, std::move(name));
+    ui::Image& sky = backdrop(root, "Sky", kWhite);
+    sky.shape = {0, rgb(0x35288C), rgb(0xFF9A5A)};
+    shape(root, "Sun", at(kBottom, {0, 150}, {440, 440}), {ui::kFullyRound, rgb(0xFFF0A0), rgb(0xFF9648)});
+    skyline(root, rgb(0x8A4690), 360, 3, false);
+    pulse(icon(root, "Monster", at(kBottom, {0, 170}, {400, 400}), Icon::Monster), 0.015f);
+    skyline(root, rgb(0x241F58), 270, 8, true);
+
+    ui::Text& title = label(root, "Heading", at(kBottom, {0, 112}, {600, 56}), std::move(heading), 44);
+    ui::Image& level = bar(root, std::move(barName), at(kBottom, {0, 60}, {620, 46}), kGreenTone, 0);
+    level.object().parent()->get<ui::Image>()->shape.outline = kSoftText;
+    ui::Text& percent = label(root, std::move(percentName), at(kBottom, {0, 60}, {200, 46}), "0%", 28);
+    return {root, level, percent, title};
+}
+
+} // namespace brontar::widgets
