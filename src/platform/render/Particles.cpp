@@ -70,14 +70,18 @@ void Particles::emit(const Emitter& emitter, Stream& stream) {
 
     const Pose pose = object().pose();
     const float size = worldScale();
+    const auto bear = [&](double time, Vec3 position) {
+        constexpr float kGoldenAngle = 137.5f;
+        stream.bearing = wrap(stream.bearing + kGoldenAngle + seeds_.range(-8, 8), 360);
+        stream.births.push_back({time, {position, pose.rotation}, size, seeds_.next(), stream.bearing});
+    };
     if (!std::exchange(stream.burstDone, true))
-        for (int i = 0; i < emitter.burst; ++i) stream.births.push_back({from, pose, size, seeds_.next()});
+        for (int i = 0; i < emitter.burst; ++i) bear(from, pose.position);
     for (; stream.emitted < due; ++stream.emitted) {
         // Spread along the way the object came in this frame, or a fast one would leave clumps.
         const double time = from + double(stream.emitted) / emitter.rate;
         const float back = clock().delta() > 0 ? float(now - time) / clock().delta() : 0;
-        const Vec3 position = blend(pose.position, lastPosition_.value_or(pose.position), back);
-        stream.births.push_back({time, {position, pose.rotation}, size, seeds_.next()});
+        bear(time, blend(pose.position, lastPosition_.value_or(pose.position), back));
     }
 }
 

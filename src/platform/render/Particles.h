@@ -86,6 +86,8 @@ public:
         Pose pose;
         float scale;
         std::uint64_t seed;
+        /// Degrees about the emitter's direction. They take turns, since chance alone leaves a burst lopsided.
+        float bearing;
     };
     /// Oldest first; some may have died already.
     const std::deque<Birth>& births(std::size_t emitter) const;
@@ -101,6 +103,7 @@ private:
         /// Since `play`, from the rate.
         std::int64_t emitted = 0;
         bool burstDone = false;
+        float bearing = 0;
     };
     void emit(const Emitter& emitter, Stream& stream);
 

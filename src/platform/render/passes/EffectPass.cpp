@@ -21,9 +21,9 @@ Color colorAt(const std::vector<Color>& colors, float progress) {
     return blend(colors[index], colors[std::min(index + 1, colors.size() - 1)], place - float(index));
 }
 
-Vec3 throwDirection(const Emitter& emitter, Random& random) {
+Vec3 throwDirection(const Emitter& emitter, float bearing, Random& random) {
     const float along = pick(random, {std::cos(emitter.cone.low * kDegToRad), std::cos(emitter.cone.high * kDegToRad)});
-    const float aside = std::sqrt(std::max(1 - along * along, 0.0f)), bearing = random.range(0, 2 * kPi);
+    const float aside = std::sqrt(std::max(1 - along * along, 0.0f));
     return facing(emitter.direction) * Vec3(aside * std::cos(bearing), aside * std::sin(bearing), along);
 }
 
@@ -37,7 +37,7 @@ std::optional<Particle> particleAt(const Emitter& emitter, const Particles::Birt
     const float speedLeft = std::exp(-emitter.drag * age);
     const float flown = emitter.drag > 0 ? (1 - speedLeft) / emitter.drag : age;
     const Vec3 start = emitter.offset + random.inSphere() * emitter.extent;
-    const Vec3 heading = throwDirection(emitter, random);
+    const Vec3 heading = throwDirection(emitter, birth.bearing * kDegToRad, random);
     const Vec3 thrown = heading * pick(random, emitter.speed);
     Quat turn = birth.pose.rotation;
     if (emitter.orbit != 0) turn = turn * aroundAxis(emitter.direction, emitter.orbit * age);
@@ -108,7 +108,10 @@ void addParticles(SpriteBatch& batch, const Particles& effect, const View& view)
         const float share = shareDrawn(emitter, view.quality);
         for (Particles::Birth birth : effect.births(index)) {
             if (float(birth.seed % 256) >= share * 256) continue;
-            if (emitter.attached) birth = {birth.time, effect.object().pose(), effect.worldScale(), birth.seed};
+            if (emitter.attached) {
+                birth.pose = effect.object().pose();
+                birth.scale = effect.worldScale();
+            }
             if (const auto particle = particleAt(emitter, birth, view.time))
                 addParticle(batch, emitter, *particle, view);
         }
