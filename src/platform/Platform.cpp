@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/CanvasSystem.h"
 
 namespace brontar {
@@ -14,6 +15,7 @@ void installPlatform(World& world, const PlatformSettings& settings) {
     world.install<Folders>(settings.folders);
 
     // Storage.
+    world.install<Preferences>(settings.folders.data / "preferences.json");
 
     // Input.
     world.install<Input>();

@@ -1,0 +1,16 @@
+// What the playtest tool tells about the running game.
+#pragma once
+
+#include "playtest/Playtest.h"
+
+namespace brontar::playtest {
+
+Json stateReport(World& world);
+Json widgetsReport(World& world);
+/// The active objects that have `what` as a component, tag or name.
+Json objectsReport(World& world, const std::string& what);
+/// Empties the journal.
+Json journalReport(Journal& journal);
+Json censusReport(World& world);
+
+} // namespace brontar::playtest
