@@ -3,6 +3,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
@@ -21,6 +22,7 @@ void installPlatform(World& world, const PlatformSettings& settings) {
     world.install<Input>();
 
     // Physics and navigation.
+    world.install<Physics>();
 
     // Animation.
 

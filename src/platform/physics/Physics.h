@@ -51,6 +51,8 @@ public:
     std::vector<RayHit> rayAll(Vec3 from, Vec3 direction, float reach, const QueryFilter& filter = {});
     std::optional<RayHit> sweepSphere(Vec3 from, float radius, Vec3 direction, float reach,
                                       const QueryFilter& filter = {});
+    std::vector<RayHit> sweepSphereAll(Vec3 from, float radius, Vec3 direction, float reach,
+                                       const QueryFilter& filter = {});
 
     // Overlaps go by exact shapes, and list colliders in the order they were switched on.
 
