@@ -61,6 +61,9 @@ public:
     std::vector<Ref<Collider>> overlapBox(Vec3 centre, Vec3 size, Quat rotation = kNoRotation,
                                           const QueryFilter& filter = {});
 
+    /// For things that find their own way by sweeps: raises contact or trigger enter on both sides, at once.
+    void announceEnter(Collider& moving, const RayHit& hit, Vec3 velocity);
+
     /// The two neither collide nor trigger each other, for as long as they exist.
     void ignorePair(Collider& a, Collider& b, bool ignore = true);
     /// The same for every collider now on or below each of the two objects.

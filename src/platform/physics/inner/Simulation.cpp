@@ -58,19 +58,29 @@ Object* bodyObjectOf(const Piece& piece) {
 }
 
 /// Once one side has heard, so does the other, even if the first switched something off.
-void deliver(const Meeting& meeting, const Hook& hook) {
-    Collider &a = *meeting.a->collider, &b = *meeting.b->collider;
-    const std::pair<Contact, Object*> sides[]{
-        {{b.object(), b, a, meeting.point, meeting.normal, meeting.relativeVelocity}, bodyObjectOf(*meeting.a)},
-        {{a.object(), a, b, meeting.point, -meeting.normal, -meeting.relativeVelocity}, bodyObjectOf(*meeting.b)}};
-    for (const auto& [contact, bodyObject] : sides) {
-        Object& own = contact.ownCollider.object();
-        tell(own, hook, contact);
-        if (bodyObject && bodyObject != &own) tell(*bodyObject, hook, contact);
+void tellBoth(const Hook& hook, const Contact& view, Object* ownBody, Object* otherBody) {
+    const Contact reverse{view.ownCollider.object(), view.ownCollider, view.otherCollider, view.point, -view.normal,
+                          -view.relativeVelocity};
+    for (const auto& [contact, body] : {std::pair(&view, ownBody), std::pair(&reverse, otherBody)}) {
+        Object& own = contact->ownCollider.object();
+        tell(own, hook, *contact);
+        if (body && body != &own) tell(*body, hook, *contact);
     }
 }
 
+void deliver(const Meeting& meeting, const Hook& hook) {
+    Collider &a = *meeting.a->collider, &b = *meeting.b->collider;
+    tellBoth(hook, {b.object(), b, a, meeting.point, meeting.normal, meeting.relativeVelocity},
+             bodyObjectOf(*meeting.a), bodyObjectOf(*meeting.b));
+}
+
 } // namespace
+
+void announceEnter(const Contact& contact) {
+    const auto body = contact.otherCollider.body();
+    tellBoth((contact.otherCollider.isTrigger() ? kTriggerHooks : kContactHooks).enter, contact, nullptr,
+             body ? &body->object() : nullptr);
+}
 
 void Simulation::step() {
     space.beginStep();

@@ -13,4 +13,7 @@ struct Simulation {
     void step();
 };
 
+/// Tells both sides, given the view of one.
+void announceEnter(const Contact& contact);
+
 } // namespace brontar::physics
