@@ -1,6 +1,7 @@
 // A plain town that works every part of the renderer at once, for judging its looks and its speed.
 #include "Exhibits.h"
 
+#include "content/art/Effects.h"
 #include "content/art/Looks.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
@@ -54,7 +55,33 @@ void buildTown(Object& root, const Look& look, Vec3 eye) {
     camera.subjectRadius = 12;
 }
 
+class Shelling : public Component {
+    void onStart() override { callEvery<&Shelling::strike>(0, 0.4f); }
+    void strike() {
+        const Vec3 place = Vec3(-15, 22, 25) + random().inSphere() * Vec3(45, 12, 30);
+        world().spawn(art::explosion(22), place);
+        world().spawn(art::dustBurst(34), flat(place));
+    }
+};
+
+void buildBattle(Object& root) {
+    buildTown(root, art::dayLook(kReach), {-22, 62, -50});
+    root.add<Shelling>();
+    for (int i = 0; i < 10; ++i) art::fire(10).build(root.create("Fire", Vec3(i % 5 * 30 - 60, 20, i / 5 * 60)));
+    art::fireBreath(50).build(root.create("Mouth", {-15, 22, 20}).setLocalEuler({10, 20, 0}));
+    art::rageAura(24).build(root.create("Feet", {-15, 0, 15}));
+}
+
+void buildCrowded(Object& root) {
+    buildTown(root, art::dayLook(800), {-100, 220, -200});
+    const MeshPtr post = MeshBuilder().box(kUp, {0.3f, 2, 0.3f}, kNoBottom).build();
+    for (int i = 0; i < 10000; ++i)
+        root.create("Post", Vec3(i % 100, 0, i / 100) * 8.0f).add<Model>(post).drawDistance = 150;
+}
+
 const Exhibits kExhibits{
+    {"test-town-battle", buildBattle},
+    {"test-town-crowded", buildCrowded},
     {"test-town",
      [](Object& root) {
          buildTown(root, art::dayLook(kReach), {-22, 48, -50});

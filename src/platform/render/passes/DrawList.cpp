@@ -93,28 +93,11 @@ ShadowVolume::ShadowVolume(const View& view, int mapSize) {
     frustum = Frustum(toClip);
 }
 
-std::optional<CutAway> CutAway::of(const View& view) {
-    const Camera& camera = view.camera;
-    if (!camera.subject || camera.subjectRadius <= 0) return {};
-    CutAway cut{view.eye, camera.subject->position() + camera.subjectOffset, camera.subjectRadius};
-    const Quat sight = facing(cut.subject - cut.eye);
-    // The cut ends at an upright plane, so that a tower beyond the subject stays whole when seen from above.
-    const glm::mat3 axes(sight * kRight, sight * kUp, normalized(flat(cut.eye - cut.subject)));
-    cut.fromWorld = glm::translate(Mat4(glm::transpose(axes) / cut.radius), -cut.subject);
-    return cut;
-}
-
-bool CutAway::touches(const Stage::Place& place) const {
-    constexpr float kHoleRadii = 1.3f;
-    const Bounds box = Bounds{place.centre - place.halfSize, place.centre + place.halfSize}.transformed(fromWorld);
-    return box.high.z > 0 && length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii;
-}
-
-void DrawList::collect(Stage& stage, const View& view, const ShadowVolume* shadows, const CutAway* cutAway) {
+void DrawList::collect(Stage& stage, const View& view, const ShadowVolume* shadows) {
     casters.clear();
     solid.clear();
     blended.clear();
-    float floor = view.eye.y;
+    std::optional<float> lowestShadowed;
     for (std::size_t slot = 0; slot < stage.places.size(); ++slot) {
         const Stage::Place& place = stage.places[slot];
         if (!(place.layer & view.camera.layers) || !view.frustum.touches(place.centre, place.halfSize)) continue;
@@ -128,10 +111,11 @@ void DrawList::collect(Stage& stage, const View& view, const ShadowVolume* shado
         state.material = model.material.get();
         state.fading = model.tint.a < 1 && !state.blended();
         state.shadowed = shadows && !state.material->unlit && shadows->frustum.touches(place.centre, place.halfSize);
-        state.cut = cutAway && state.material->cutAway && cutAway->touches(place);
+        state.cut = view.cutAway && state.material->cutAway && view.cutAway->touches(place.centre, place.halfSize);
         state.ground = liesFlat(place);
         if (state.ground) item->order = -(place.centre.y + place.halfSize.y);
-        if (state.shadowed) floor = std::min(floor, place.centre.y - place.halfSize.y);
+        const float foot = place.centre.y - place.halfSize.y;
+        if (state.shadowed) lowestShadowed = std::min(lowestShadowed.value_or(foot), foot);
         (state.blended() ? blended : solid).push_back(*item);
     }
     view.stats.models += int(solid.size() + blended.size());
@@ -142,7 +126,7 @@ void DrawList::collect(Stage& stage, const View& view, const ShadowVolume* shado
     std::ranges::stable_sort(solid, std::less(), nearFirst);
     std::ranges::stable_sort(blended, std::greater(), nearFirst);
     groupByState(solid);
-    if (shadows) collectCasters(stage, view, *shadows, floor, casters);
+    if (lowestShadowed) collectCasters(stage, view, *shadows, *lowestShadowed, casters);
 }
 
 } // namespace brontar

@@ -17,17 +17,6 @@ struct ShadowVolume {
     float texel;
 };
 
-/// The space between a camera and its subject.
-struct CutAway {
-    static std::optional<CutAway> of(const View& view);
-    bool touches(const Stage::Place& place) const;
-
-    Vec3 eye, subject;
-    float radius;
-    /// x and y: radii away from the line of sight; z: radii on the camera's side of the subject.
-    Mat4 fromWorld;
-};
-
 /// What must be equal for models to share a draw call.
 struct DrawState {
     const Material* material = nullptr;
@@ -50,7 +39,7 @@ struct DrawItem {
 };
 
 struct DrawList {
-    void collect(Stage& stage, const View& view, const ShadowVolume* shadows, const CutAway* cutAway);
+    void collect(Stage& stage, const View& view, const ShadowVolume* shadows);
 
     /// Each in drawing order, with equal states side by side wherever the order allows.
     std::vector<DrawItem> casters, solid, blended;

@@ -78,6 +78,9 @@ void addParticle(SpriteBatch& batch, const Emitter& emitter, Particle particle, 
     const float depth = view.depthOf(particle.position);
     const float heights = emitter.flat ? 0 : view.pixelsOf(particle.size, depth) / view.size.y;
     particle.color.a *= fractionBetween(kGoneAtHeights, kFadesFromHeights, heights) * (1 - view.fogAt(depth));
+    // Smoke and dust thin out in front of the camera's subject; flames are left, since they tell of danger.
+    constexpr float kThinning = 0.8f;
+    if (emitter.lit && view.cutAway) particle.color.a *= 1 - kThinning * view.cutAway->blockedBy(particle.position);
     if (particle.color.a < 0.01f) return;
 
     auto [right, up] = axesOf(emitter, particle, view);

@@ -44,8 +44,7 @@ void ModelPass::begin(Stage& stage, const View& view) {
                           view.look.shadowDistance > 0 && view.look.sunIntensity > 0;
     shadows_.reset();
     if (shadowed) shadows_.emplace(view, shadowMapSize(view.quality));
-    cutAway_ = CutAway::of(view);
-    list_.collect(stage, view, shadows_ ? &*shadows_ : nullptr, cutAway_ ? &*cutAway_ : nullptr);
+    list_.collect(stage, view, shadows_ ? &*shadows_ : nullptr);
     batches_ = geometry_.prepare(list_);
     if (shadows_) drawShadows(view);
 }
@@ -113,7 +112,7 @@ void ModelPass::setScene(Program& program, const Material& material, const View&
     program.set("shadeColor", rgbOf(view.look.shadeColor));
     program.set("fogColor", rgbOf(view.look.fogColor));
     program.set("fogPlane", Vec4(view.forward * fog.x, view.depthOf(kZero) * fog.x + fog.y));
-    if (cutAway_) program.set("toCutAway", cutAway_->fromWorld);
+    if (view.cutAway) program.set("toCutAway", view.cutAway->fromWorld);
     if (!shadows_) return;
     program.set("toShadow", shadows_->toClip);
     program.set("shadowTexel", shadows_->texel);

@@ -25,7 +25,6 @@ private:
     Batches batches_;
     SurfaceShaders shaders_;
     std::optional<ShadowVolume> shadows_;
-    std::optional<CutAway> cutAway_;
     GLuint shadowMap_ = 0, shadowFramebuffer_ = 0;
     int shadowMapSize_ = 0;
 };

@@ -105,7 +105,7 @@ void main() {
 #endif
 #if WATER
     float swell = texture(ripples, rippleAt.xy).r + texture(ripples, rippleAt.zw).r;
-    surface.rgb = mix(surface.rgb * (0.8 + 0.2 * swell), foamColor, clamp(swell * 7.0 - 9.3, 0.0, 0.55));
+    surface.rgb = mix(surface.rgb * (0.84 + 0.14 * swell), foamColor, clamp(swell * 5.0 - 6.8, 0.0, 0.4));
 #endif
 #if EMISSION_MAPPED
     surface.rgb += texture(emissionTexture, textureAt).rgb * mappedEmission;

@@ -1,11 +1,32 @@
 #include "platform/render/passes/View.h"
 
+#include "platform/render/Bounds.h"
+
 namespace brontar {
 
 Frustum::Frustum(const Mat4& toClip) {
     const Mat4 rows = glm::transpose(toClip);
     planes_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] - rows[2],
                rows[3] + rows[2], rows[3] + rows[1], rows[3] - rows[1]};
+}
+
+CutAway::CutAway(const Camera& camera) {
+    const Vec3 eye = camera.object().position(), subject = camera.subject->position() + camera.subjectOffset;
+    const Quat sight = facing(subject - eye);
+    // The cut ends at an upright plane, so that a tower beyond the subject stays whole when seen from above.
+    const glm::mat3 axes(sight * kRight, sight * kUp, normalized(flat(eye - subject)));
+    fromWorld = glm::translate(Mat4(glm::transpose(axes) / camera.subjectRadius), -subject);
+}
+
+bool CutAway::touches(Vec3 centre, Vec3 halfSize) const {
+    constexpr float kHoleRadii = 1.3f;
+    const Bounds box = Bounds{centre - halfSize, centre + halfSize}.transformed(fromWorld);
+    return box.high.z > 0 && length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii;
+}
+
+float CutAway::blockedBy(Vec3 point) const {
+    const Vec3 at(fromWorld * Vec4(point, 1));
+    return fractionBetween(1.6f, 0.9f, length(Vec2(at))) * fractionBetween(-0.8f, 0, at.z);
 }
 
 View::View(const Camera& from, const Look& sceneLook, const Quality& wanted, FrameStats& counts)
@@ -24,6 +45,7 @@ View::View(const Camera& from, const Look& sceneLook, const Quality& wanted, Fra
     if (camera.target) projection[1][1] *= -1;
     toClip = projection * camera.viewMatrix();
     frustum = Frustum(toClip);
+    if (camera.subject && camera.subjectRadius > 0) cutAway.emplace(camera);
 }
 
 } // namespace brontar

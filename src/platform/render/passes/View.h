@@ -24,6 +24,17 @@ private:
     std::array<Vec4, 6> planes_;
 };
 
+/// The space between a camera and its subject.
+struct CutAway {
+    explicit CutAway(const Camera& camera);
+    bool touches(Vec3 centre, Vec3 halfSize) const;
+    /// 0..1: how squarely a point stands in the way.
+    float blockedBy(Vec3 point) const;
+
+    /// x and y: radii away from the line of sight; z: radii on the camera's side of the subject.
+    Mat4 fromWorld;
+};
+
 struct View {
     View(const Camera& from, const Look& sceneLook, const Quality& wanted, FrameStats& counts);
 
@@ -56,6 +67,7 @@ struct View {
     float pixelsPerUnit;
     Mat4 toClip;
     Frustum frustum;
+    std::optional<CutAway> cutAway;
 };
 
 inline Vec3 rgbOf(Color color) { return {color.r, color.g, color.b}; }
