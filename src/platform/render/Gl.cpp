@@ -27,18 +27,24 @@ struct TextureStorage {
 
 namespace {
 
+/// Hands back a shader or program if it was built without fault.
+template <auto GetStatus, auto GetLog>
+GLuint checked(GLuint name, GLenum status) {
+    GLint built = 0;
+    GetStatus(name, status, &built);
+    if (built) return name;
+    char message[2048] = "";
+    GetLog(name, sizeof message, nullptr, message);
+    throw std::runtime_error(std::string("a shader is at fault: ") + message);
+}
+
 GLuint compileStage(GLenum stage, std::string_view body) {
     const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled) return shader;
-    char message[2048] = "";
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    throw std::runtime_error(std::string("a shader does not compile: ") + message);
+    return checked<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
 }
 
 void upload(const Texture& texture) {
@@ -103,12 +109,7 @@ GLuint compileProgram(std::string_view vertexSource, std::string_view fragmentSo
         glDeleteShader(shader);
     }
     glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return program;
-    char message[2048] = "";
-    glGetProgramInfoLog(program, sizeof message, nullptr, message);
-    throw std::runtime_error(std::string("a shader does not link: ") + message);
+    return checked<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
 }
 
 GLuint glName(const Texture& texture) { return TextureStorage::of(texture).name; }
