@@ -59,7 +59,7 @@ ProgressPanel progressPanel(Parent parent, std::string name, std::string barName
                             std::string heading) {
     Object& root = hiddenGroup(parent, std::move(name));
     ui::Image& sky = backdrop(root, "Sky", kWhite);
-    sky.shape = {0, rgb(0x35288C), rgb(0xFF9A5A)};
+    sky.shape = {0, rgb(0x3A2A9C), rgb(0xFFB070)};
     shape(root, "Sun", at(kBottom, {0, 150}, {440, 440}), {ui::kFullyRound, rgb(0xFFF0A0), rgb(0xFF9648)});
     skyline(root, rgb(0x8A4690), 360, 3, false);
     pulse(icon(root, "Monster", at(kBottom, {0, 170}, {400, 400}), Icon::Monster), 0.015f);
@@ -68,8 +68,11 @@ ProgressPanel progressPanel(Parent parent, std::string name, std::string barName
     ui::Text& title = label(root, "Heading", at(kBottom, {0, 112}, {600, 56}), std::move(heading), 44);
     ui::Image& level = bar(root, std::move(barName), at(kBottom, {0, 60}, {620, 46}), kGreenTone, 0);
     level.object().parent()->get<ui::Image>()->shape.outline = kSoftText;
-    ui::Text& percent = label(root, std::move(percentName), at(kBottom, {0, 60}, {200, 46}), "0%", 28);
-    return {root, level, percent, title};
+    return {root, level, progressPercent(root, std::move(percentName)), title};
+}
+
+ui::Text& progressPercent(Parent parent, std::string name) {
+    return label(parent, std::move(name), at(kBottom, {0, 60}, {200, 46}), "0%", 28);
 }
 
 } // namespace brontar::widgets

@@ -34,4 +34,15 @@ public:
     void onFrame() override;
 };
 
+/// Switches another object on and off with its own.
+class ShownTogether : public Component {
+public:
+    Ref<Object> companion;
+
+    void onEnable() override { companion->setActive(true); }
+    void onDisable() override {
+        if (companion) companion->setActive(false);
+    }
+};
+
 } // namespace brontar::widgets

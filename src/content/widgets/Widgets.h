@@ -122,6 +122,8 @@ struct ProgressPanel {
 /// A full-screen loading picture with a bar, in either orientation.
 ProgressPanel progressPanel(Parent parent, std::string name, std::string barName, std::string percentName,
                             std::string heading = "LOADING");
+/// A percentage that lies on such a panel's bar.
+ui::Text& progressPercent(Parent parent, std::string name);
 
 // Motion, in real time so that it goes on in a pause. Each owns its widget's scale or rotation, and gives it back.
 
