@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/Tweens.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/input/Input.h"
@@ -25,6 +27,8 @@ void installPlatform(World& world, const PlatformSettings& settings) {
     world.install<Physics>();
 
     // Animation.
+    world.install<Animators>();
+    world.install<Tweens>(world.clock());
 
     // The 3D picture.
     world.install<Renderer>(world);
