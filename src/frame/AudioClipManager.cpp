@@ -1,5 +1,8 @@
 #include "frame/AudioClipManager.h"
 
+#include "frame/SharedKeys.h"
+#include "platform/storage/Preferences.h"
+
 namespace brontar {
 namespace {
 
@@ -38,7 +41,7 @@ void AudioClipManager::PlaySound() {
 }
 
 bool AudioClipManager::modeIsMuted() const {
-    const MuteFlag& flag = muteFlagOf(Side::City);
+    const MuteFlag& flag = muteFlagOf(prefs().getInt(keys::kScaleMode) == kRunnerMode ? Side::Runner : Side::City);
     return flag.controller && *flag.muted;
 }
 

@@ -1,0 +1,56 @@
+#include "content/scenes/map/Managers.h"
+
+#include "content/scenes/map/MapWidgets.h"
+#include "content/sounds/Banks.h"
+#include "frame/SharedKeys.h"
+#include "maplevels/GamesManager.h"
+#include "maplevels/UpgradesManagers.h"
+#include "maplevels/levels/LevelManagers.h"
+#include "maplevels/save/PersistentDataManagers.h"
+#include "maplevels/sound/SoundsManager.h"
+
+namespace brontar::maplevels {
+namespace {
+
+constexpr int kStarsBetweenMonsters = 16;
+
+void fillTables(UpgradesManagers& upgrades) {
+    upgrades.hpUpgrade = {{100, 130, 160, 200, 250, 300}, {300, 700, 1300, 2200, 3500}};
+    upgrades.hpStartUpgrade = upgrades.hpUpgrade;
+    upgrades.speedUpgrade = {{2.5f, 2.7f, 2.9f, 3.1f, 3.3f, 3.5f}, {400, 800, 1400, 2200, 3200}};
+    upgrades.magnetUpgrade = {{2, 2.5f, 3, 3.5f, 4, 4.5f}, {250, 500, 900, 1500, 2400}};
+    upgrades.magnetAccelUpgrade = {{0.1f, 0.14f, 0.18f, 0.22f, 0.26f, 0.3f}};
+    upgrades.firebreathUpgrade = {{90}};
+    upgrades.rageUpgrade = {{5}};
+    upgrades.timerUpgrade = {{0}};
+    upgrades.hpRefillUpgrade = {{25}};
+}
+
+MonstersData monsterRecord(int index) {
+    MonstersData monster{.starsToUnlock = index * kStarsBetweenMonsters};
+    monster.uiIcons.fill(widgets::sprite(Icon::Monster));
+    monster.uiIcons[std::size_t(UIPlaces::BtnFireBreaths)] = widgets::sprite(Icon::Fire);
+    monster.uiIcons[std::size_t(UIPlaces::BtnRage)] = widgets::sprite(Icon::Rage);
+    return monster;
+}
+
+} // namespace
+
+LevelManagers& addManagers(Scene& scene, const LevelTable& table) {
+    scene.world().screen().setOrientation(Orientation::Automatic);
+    Object& root = scene.create("GamesManager");
+    auto& games = root.add<Quaddle::GamesManager>();
+    for (int index = 0; index < kMonsterCount; ++index) games.monsterData.push_back(monsterRecord(index));
+
+    auto& levels = root.add<LevelManagers>();
+    for (const LevelPlan& plan : table) levels.levels.push_back(plan.rules);
+    levels.rageBonusSpawnProbability = 0.12f;
+    levels.firebreathBonusSpawnProbability = 0.12f;
+
+    root.add<PersistentDataManagers>();
+    root.add<SoundsManager>().sounds = sounds::bankEntries(sounds::kMapMusic);
+    fillTables(root.add<UpgradesManagers>());
+    return Quaddle::GamesManager::gm ? *LevelManagers::Instance() : levels;
+}
+
+} // namespace brontar::maplevels

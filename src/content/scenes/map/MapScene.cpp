@@ -1,0 +1,155 @@
+// "MenuMap": the island with its level buttons, the bar of tools under it, and the windows over it.
+#include "content/scenes/map/Island.h"
+#include "content/scenes/map/Managers.h"
+#include "content/scenes/map/MapScenes.h"
+#include "content/scenes/map/MapWindows.h"
+
+#include "maplevels/sound/SoundsManager.h"
+#include "maplevels/ui/UIDailyRewards.h"
+#include "maplevels/ui/UILevelButtonWidgets.h"
+#include "maplevels/ui/UIManager.h"
+#include "maplevels/ui/UIUpgradeScreens.h"
+
+namespace brontar::maplevels {
+namespace {
+
+constexpr Vec2 kLevelButtonSize{132, 62};
+
+Object& exclamation(Parent parent, std::string name) {
+    Object& badge = shape(parent, std::move(name), at(kTopRight, {12, 14}, {38, 38}),
+                          {ui::kFullyRound, kRedTone.light, kRedTone.main, 3, kInk})
+                        .object();
+    label(badge, "Mark", stretch(), "!", 26);
+    return pulse(badge, 0.12f);
+}
+
+void addLock(UILevelButtonWidgets& level) {
+    ui::Image& cover = patch(level, "Lock" + toText(level.levelId), stretch(), kInk.withAlpha(0.55f), 17);
+    makeButton(cover.object(), action<&UILevelButtonWidgets::OnLockClick>(level));
+    icon(cover, "Padlock", at(kTop, {0, 36}, {50, 50}), Icon::Lock);
+    Object& needs = plate(cover, "Needs", at(kBottom, {0, -32}, {116, 30}));
+    icon(needs, "Star", at(kMidLeft, {6, 0}, {26, 26}), Icon::Star);
+    level.starsEarnedText = label(needs, "starsEarnedText", at(kMidLeft, {30, 0}, {46, 28}), "", 20, kMidRight);
+    level.starsNeededText =
+        label(needs, "starsNeededText", at(kMidLeft, {76, 0}, {36, 28}), "", 20, kMidLeft, kGoldText);
+    level.imgLock = cover.object();
+}
+
+/// Gives the pin that can mark it.
+Object& addLevelButton(UIMapScreens& map, const LevelTable& table, int index, SelectorOnOff& pins) {
+    const LevelPlan& plan = table[std::size_t(index)];
+    Object& stop = group(*map.lvlSel, "Stop" + toText(index + 1),
+                         centred(kLevelButtonSize, stopOnTrail(index, int(table.size()))));
+    auto& level = stop.add<UILevelButtonWidgets>();
+    level.levelId = index + 1;
+    level.windowPlay = map.windowPlay;
+    level.windowLocked = map.windowLocked;
+    level.levelSelection = map.lvlSel;
+    level.Selectors = pulse(patch(stop, "Glow", stretch(-9), kGoldText.withAlpha(0.85f), 26), 0.06f);
+
+    Object& pin = pulse(monsterPicture(stop, at(kTop, {0, 84}, {96, 96}), UIPlaces::IcoProgress), 0.06f);
+    pin.setActive(false);
+    const Tone tone = plan.rules.dayTime == DayNightTimes::Night ? kPurpleTone : kOrangeTone;
+    level.textId =
+        button(stop, "Level" + toText(index + 1), centred(kLevelButtonSize), tone, Icon::None, "",
+               {action<&UILevelButtonWidgets::OnClick>(level), action<&SelectorOnOff::SelectorEnable>(pins, pin)})
+            .object()
+            .getInChildren<ui::Text>();
+    for (const LevelModeEnums mode : kDifficulties) {
+        Object& row = addStarRow(stop, level, mode, at(kBottom, {0, -25 - 23 * float(mode)}, {104, 24}));
+        const Color backing = mode == LevelModeEnums::normal ? kInk : toneOf(mode).dark;
+        patch(row, "Backing", stretch(-5, 0, -5, 0), backing.withAlpha(0.75f), ui::kFullyRound)
+            .object()
+            .setSiblingIndex(0);
+        if (mode == LevelModeEnums::normal) level.starsNormal = row;
+    }
+    addLock(level);
+    level.exclamationIcon = exclamation(stop, "exclamationIcon");
+    return pin;
+}
+
+void addLevelButtons(UIMapScreens& map, const LevelTable& table) {
+    auto& pins = map.object().add<SelectorOnOff>();
+    for (int index = 0; index < std::ssize(table); ++index)
+        pins.Selector.emplace_back(addLevelButton(map, table, index, pins));
+    map.object().add<SelectorsActive>().Selectors = pins.Selector;
+}
+
+void addSoundToggle(Object& panel) {
+    auto& toggle = group(panel, "Sound", at(kBottomLeft, {104, 18}, {72, 72})).add<UISoundsToggles>();
+    const auto face = [&](std::string name, Tone tone, Icon which) -> Object& {
+        return roundButton(toggle, std::move(name), centred({72, 72}), tone, which,
+                           action<&UISoundsToggles::OnToggleSounds>(toggle))
+            .object();
+    };
+    toggle.soundOn = face("soundOn", kSlateTone, Icon::SoundOff);
+    toggle.soundOff = face("soundOff", kBlueTone, Icon::SoundOn);
+}
+
+void addTools(UIMapScreens& map, UIManager& menu, UIDailyRewards& daily, Object& monsters) {
+    Object& panel = *map.lvlSel;
+    roundButton(panel, "Back", at(kTopLeft, {20, -14}, {72, 72}), kRedTone, Icon::Back,
+                action<&UIMapScreens::BacktoMainMenu>(map));
+    roundButton(panel, "Menu", at(kBottomLeft, {20, 18}, {72, 72}), kBlueTone, Icon::Settings, show(*menu.MM));
+
+    const auto tool = [&](int fromRight, std::string name, Tone tone, Icon which, std::string text,
+                          Actions actions) -> ui::Button& {
+        const Place place = at(kBottomRight, {-20 - 256 * float(fromRight), 18}, {240, 72});
+        return button(panel, std::move(name), place, tone, which, std::move(text), std::move(actions));
+    };
+    ui::Button& gifts = tool(2, "Daily", kPurpleTone, Icon::Gift, "DAILY",
+                             {action<&UIBaseWindows::Show>(daily), action<&UIDailyRewards::RefreshWidgets>(daily)});
+    map.dailyExclamation = exclamation(gifts, "dailyExclamation").add<UIExclamationWidgets>();
+    tool(1, "Monsters", kBlueTone, Icon::Monster, "MONSTERS", {hide(panel), show(monsters)});
+    ui::Button& upgrades = tool(0, "upgradeButton", kGreenTone, Icon::Upgrade, "UPGRADES",
+                                action<&UIUpgradeScreens::Show>(map.windowUpgrade));
+    map.upgradeExclamation = exclamation(upgrades, "upgradeExclamation").add<UIExclamationWidgets>();
+}
+
+/// Over the windows, so that the totals stay in sight wherever something is bought.
+void addTotals(Object& canvas, UIMapScreens& map, UIManager& menu) {
+    map.gameCashText = counter(canvas, "gameCashText", at(kTopRight, {-20, -14}, {190, 50}), Icon::Radiation);
+    map.starsText = counter(canvas, "starsText", at(kTopRight, {-230, -14}, {140, 50}), Icon::Star);
+    menu.gameCashText = {map.gameCashText};
+    menu.starsText = {map.starsText};
+    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kTop, {-60, -14}, {420, 72}), 2.5f);
+}
+
+void addMessage(Object& canvas, UIMapScreens& map, Object& monsters) {
+    const Window frame = window(canvas, "uiMessage", "NEWS", kNoticeSize);
+    map.uiMessage = frame.root.add<UIMessages>();
+    fillNotice(frame, Icon::Monster, "").onClick = {hide(*map.lvlSel),
+                                                    action<&UIMessages::ShowNewMonster>(map.uiMessage)};
+    map.uiMessage->text = frame.body.findChild("Message")->get<ui::Text>();
+    map.uiMessage->GUIMonsterScreens = monsters;
+}
+
+} // namespace
+
+void buildMap(Scene& scene, const LevelTable& table) {
+    addManagers(scene, table);
+    Object& island = addIsland(scene);
+    Object& canvas = screen(scene, "Map");
+    auto& map = canvas.add<UIMapScreens>();
+    auto& menu = canvas.add<UIManager>();
+    menu.LevelSelection = map.lvlSel = group(canvas, "lvlSel");
+    map.lvlSel->add<SetCanvasBoundss>();
+
+    Object& windows = screen(scene, "Windows", kWindowOrder);
+    addTotals(screen(scene, "Totals", kWindowOrder + 1), map, menu);
+    addNoCoinsWindow(screen(scene, "Notices", kWindowOrder + 2), map);
+    addPlayWindow(windows, map, table);
+    addLockedWindow(windows, map);
+    addUpgradeWindow(windows, map);
+    UIDailyRewards& daily = addDailyWindow(windows, map);
+    Object& monsters = addMonsterSelection(scene, map, island);
+    addMessage(windows, map, monsters);
+
+    addLevelButtons(map, table);
+    addSoundToggle(*map.lvlSel);
+    addMainPanel(windows, map, menu);
+    addTools(map, menu, daily, monsters);
+    clickThroughMapBank(scene);
+}
+
+} // namespace brontar::maplevels

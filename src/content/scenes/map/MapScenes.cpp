@@ -1,0 +1,32 @@
+#include "content/scenes/map/MapScenes.h"
+
+#include "content/scenes/map/Managers.h"
+#include "content/widgets/Widgets.h"
+#include "maplevels/levels/LevelLoaders.h"
+#include "maplevels/levels/LevelManagers.h"
+#include "platform/Platform.h"
+#include "platform/scene/Scenes.h"
+
+namespace brontar::maplevels {
+namespace {
+
+void buildLoading(Scene& scene, const LevelTable& table) {
+    addManagers(scene, table);
+    const widgets::ProgressPanel panel =
+        widgets::progressPanel(widgets::screen(scene, "Canvas"), "Loading", "progressBar", "Percent");
+    panel.percent.object().setActive(false);
+    panel.root.setActive(true);
+    panel.root.add<LevelLoaders>().progressBar = panel.bar;
+}
+
+} // namespace
+
+void addScenes(World& world) {
+    const auto table = std::make_shared<const LevelTable>(readLevelTable(world.use<Folders>().assets));
+    if (table->empty()) return;
+    Scenes& scenes = world.scenes();
+    scenes.add(kMapSceneName, [table](Scene& scene) { buildMap(scene, *table); });
+    scenes.add(kLoadingSceneName, [table](Scene& scene) { buildLoading(scene, *table); });
+}
+
+} // namespace brontar::maplevels

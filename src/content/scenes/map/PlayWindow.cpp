@@ -1,0 +1,123 @@
+// The windows of a single level: the one that starts it and the one that sells it.
+#include "content/scenes/map/MapWindows.h"
+
+#include "maplevels/ui/UIWindowLockeds.h"
+#include "maplevels/ui/UIWindowPlays.h"
+
+namespace brontar::maplevels {
+namespace {
+
+constexpr Vec2 kCardSize{250, 440};
+const Place kStartPlace = at(kBottom, {0, 20}, {206, 72});
+
+Object& addCard(const Window& frame, UIWindowPlays& play, std::string title, Tone tone, UIPlaces portrait) {
+    const Place place = gridCell(int(play.modeSel.size()), 4, kCardSize, {14, 0}, 66);
+    Object& body = card(frame.body, title, place, tone);
+    label(body, "Name", at(kTop, {0, -14}, {220, 44}), std::move(title), 34);
+    monsterPicture(body, at(kTop, {0, -54}, {110, 110}), portrait);
+    Object& mark = icon(body, "Chosen", at(kTopRight, {-14, -62}, {44, 44}), Icon::Tick).object();
+    mark.setActive(false);
+    play.modeSel.emplace_back(mark);
+    return body;
+}
+
+/// What a difficulty asks: filled in afresh for each level shown.
+void addTaskList(Object& body, UIWindowPlays& play, const LevelTable& table, LevelModeEnums mode) {
+    constexpr int kLines = 4;
+    Object& list = plate(body, "Tasks", at(kTop, {0, -210}, {214, 130}));
+    for (int line = 0; line < kLines; ++line) {
+        const float top = -5 - 30 * float(line);
+        ui::Image& picture = icon(list, "Kind", at(kTopLeft, {10, top}, {30, 30}), Icon::None);
+        ui::Text& text = label(list, "Task", at(kTopLeft, {46, top}, {160, 30}), "", 21, kMidLeft);
+        play.levelShown.subscribe(text, [&picture, &text, &table, mode, line](int level) {
+            const LevelPlan& plan = table.at(std::size_t(level));
+            const bool army = line == kLines - 1 || line >= std::ssize(plan.rules.tasks);
+            const LevelTasksTypes type = army ? LevelTasksTypes::Enemies : plan.rules.tasks[std::size_t(line)].type;
+            const int count = army ? plan.army[std::size_t(mode)] : plan.rules.tasks[std::size_t(line)].countIn(mode);
+            picture.sprite = sprite(iconOf(type));
+            text.text = toText(count) + " " + nameOf(type);
+        });
+    }
+}
+
+Object& addDifficulty(const Window& frame, UIWindowPlays& play, const LevelTable& table, LevelModeEnums mode,
+                      UIPlaces portrait, Action start) {
+    Object& body = addCard(frame, play, titleOf(mode), toneOf(mode), portrait);
+    addStarRow(body, play, mode, at(kTop, {0, -162}, {176, 44}));
+    addTaskList(body, play, table, mode);
+    button(body, "Start", kStartPlace, kGreenTone, Icon::Play, "PLAY", std::move(start));
+    return body;
+}
+
+void addFreePlay(const Window& frame, UIWindowPlays& play) {
+    Object& body = addCard(frame, play, "FREE PLAY", kPurpleTone, UIPlaces::IcoProgress);
+    paragraph(body, "About", at(kTop, {0, -180}, {210, 140}), "No clock, no tasks and no army. Just smash!", 26);
+    button(body, "Start", kStartPlace, kGreenTone, Icon::Play, "PLAY", action<&UIWindowPlays::Freemode>(play));
+    ui::Button& buy = button(body, "BuyFreePlay", kStartPlace, kYellowTone, Icon::Radiation, "0",
+                             action<&UIWindowPlays::UnlockPressed>(play));
+    icon(buy, "Lock", at(kTopRight, {12, 18}, {44, 44}), Icon::Lock);
+    play.freeplayLocker = buy.object();
+    play.freeplayUnlockButtonText = buy.object().getInChildren<ui::Text>();
+}
+
+Object& addLocker(Object& body, std::string name, LevelModeEnums opensWith) {
+    Object& cover = lockCover(body, std::move(name), std::string("Earn 4 stars on ") + titleOf(opensWith));
+    cover.get<ui::Image>()->color = kInk.withAlpha(0.9f);
+    return cover;
+}
+
+} // namespace
+
+Object& addStarRow(Parent parent, StarRows& rows, LevelModeEnums mode, const Place& place) {
+    constexpr int kMarks = 4;
+    std::vector<Ref<Object>> marks = stars(parent, std::string("Stars") + titleOf(mode), place, kMarks);
+    Object& row = *marks.front()->parent()->parent();
+    // The marks are listed from the army's star backwards, and read from the first task's.
+    std::ranges::reverse(marks);
+    byDifficulty(mode, rows.starsTier1, rows.starsTier2, rows.starsTier3) = marks;
+    if (mode == LevelModeEnums::hard1) rows.starsHM1 = row;
+    if (mode == LevelModeEnums::hard2) rows.starsHM2 = row;
+    return row;
+}
+
+void addPlayWindow(Object& canvas, UIMapScreens& map, const LevelTable& table) {
+    using enum LevelModeEnums;
+    const Window frame = window(canvas, "windowPlay", "", {1100, 536});
+    auto& play = frame.root.add<UIWindowPlays>();
+    map.windowPlay = play;
+    play.mapscreen = map;
+    play.windowNoCoins = map.windowNoCoins;
+    play.levelShown.subscribe(frame.title, [&title = frame.title, &table](int level) {
+        title.text = "Level " + toText(level + 1) + ": " + table.at(std::size_t(level)).title;
+    });
+
+    Object& easiest =
+        addDifficulty(frame, play, table, normal, UIPlaces::IcoLevelNormal, action<&UIWindowPlays::LevelStart>(play));
+    pulse(*easiest.findChild("Start"));
+    play.hardmode1Locker = addLocker(
+        addDifficulty(frame, play, table, hard1, UIPlaces::IcoLevelHard, action<&UIWindowPlays::LevelStartHard1>(play)),
+        "hardmode1Locker", normal);
+    play.hardmode2Locker = addLocker(addDifficulty(frame, play, table, hard2, UIPlaces::IcoLevelInsane,
+                                                   action<&UIWindowPlays::LevelStartHard2>(play)),
+                                     "hardmode2Locker", hard1);
+    addFreePlay(frame, play);
+    closeButton(frame, closing(play).add(show(*map.lvlSel)));
+}
+
+void addLockedWindow(Object& canvas, UIMapScreens& map) {
+    const Window frame = window(canvas, "windowLocked", "LOCKED", {620, 420}, kSlateTone);
+    auto& locked = frame.root.add<UIWindowLockeds>();
+    map.windowLocked = locked;
+    locked.mapscreen = map;
+    locked.windowNoCoins = map.windowNoCoins;
+    icon(frame.body, "Lock", at(kTop, {0, -62}, {110, 110}), Icon::Lock);
+    locked.unlockText = label(frame.body, "unlockText", at(kTop, {0, -182}, {560, 44}), "", 32, kCentre, kGoldText);
+    label(frame.body, "Or", at(kTop, {0, -240}, {560, 36}), "or open it now for", 26, kCentre, kSoftText);
+    locked.levelUnlockButtonText = button(frame.body, "Unlock", at(kBottom, {0, 36}, {280, 84}), kYellowTone,
+                                          Icon::Radiation, "0", action<&UIWindowLockeds::UnlockPressed>(locked))
+                                       .object()
+                                       .getInChildren<ui::Text>();
+    closeButton(frame, closing(locked));
+}
+
+} // namespace brontar::maplevels
