@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "content/scenes/menu/MainScene.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 
@@ -13,7 +14,7 @@ void installGame(World& world, const PlatformSettings& settings) {
     Scenes& scenes = world.scenes();
     scenes.add("Startup", [](Scene& scene) { scene.world().scenes().load(1); });
 
-    scenes.add("MainScene", [](Scene&) {});
+    scenes.add("MainScene", menu::buildMainScene);
 
     // City smash.
 

@@ -4,7 +4,8 @@ namespace brontar::ui {
 namespace {
 
 constexpr float kPressedShade = 0.82f;
-constexpr float kGreyedShade = 0.78f, kGreyedSaturation = 0.15f;
+constexpr Vec3 kGreyedShade{0.66f, 0.7f, 0.86f};
+constexpr float kGreyedSaturation = 0.1f;
 constexpr Color kShadow{0.02f, 0.03f, 0.12f, 0.5f};
 /// Drawings are painted at multiples of this, so that few sizes of each are kept.
 constexpr int kDrawingSizeStep = 8, kLargestDrawing = 512;

@@ -1,0 +1,165 @@
+#include "frame/Globalscript.h"
+#include "frame/MainMenuController.h"
+#include "support/PlayTest.h"
+
+namespace brontar {
+namespace {
+
+class MenuTest : public PlayTest {
+protected:
+    void openMenu(const std::string& preferences = {}) { play(preferences + "\nload MainScene\nwait 0.5"); }
+    void openModes(const std::string& preferences = {}) {
+        openMenu(preferences);
+        tap("Play");
+    }
+    void openLevels(const std::string& preferences = {}) {
+        openModes("pref UnlockMode 2\n" + preferences);
+        tap("Mode_Starbtn");
+        waitUntil("the levels", [&] { return canTouch("Level1"); });
+    }
+    /// Lets time pass, closing any ad.
+    void wait(double seconds) {
+        const double until = world().clock().exactRealTime() + seconds;
+        waitUntil("time to pass", [&] { return world().clock().exactRealTime() >= until; });
+    }
+    /// Waits until a scene opens, or is asked for in vain, and gives its name.
+    std::string sceneAskedFor() {
+        std::string name;
+        Object& listener = world().create("Listener");
+        listener.keepAcrossScenes();
+        world().scenes().loadFailed.subscribe(listener, [&](std::string_view wanted) { name = wanted; });
+        waitUntil("a scene", [&] { return !name.empty() || scene() != "MainScene"; });
+        world().scenes().loadFailed.unsubscribe(listener);
+        return name.empty() ? scene() : name;
+    }
+};
+
+TEST_F(MenuTest, AFirstRunOffersOnlyTheRunnerWhoseBarRestsAtItsEnd) {
+    openModes("pref ScaleMode 1");
+    EXPECT_FALSE(canTouch("Mode_Starbtn"));
+    EXPECT_FALSE(canTouch("PlayMap"));
+    EXPECT_FALSE(canTouch("PlayWorld"));
+
+    tap("PlayRunner");
+    play("wait 3.9");
+    EXPECT_THAT(textOf("Loadingtext"), testing::AnyOf("96%", "97%"));
+    EXPECT_FALSE(canTouch("PlayRunner"));
+    play("wait 2");
+    EXPECT_EQ(textOf("Loadingtext"), "100%");
+    EXPECT_EQ(sceneAskedFor(), "Scale_Man_Scene");
+}
+
+TEST_F(MenuTest, EachWayOutLeadsToItsScene) {
+    const std::pair<std::vector<const char*>, const char*> routes[] = {
+        {{"Monsters"}, "Brontar_GamePlay"},
+        {{"Play", "PlayMap"}, "MenuMap"},
+        {{"Play", "PlayWorld", "EnterWorld"}, "OpenWorld"},
+        {{"Play", "Mode_Starbtn", "Level14"}, "GamePlay2"}};
+    for (const auto& [taps, wanted] : routes) {
+        openMenu("pref UnlockMode 2\npref UnlockLevel 13\npref UnlockLevelScale 4");
+        for (const char* widget : taps) tap(widget);
+        EXPECT_EQ(sceneAskedFor(), wanted);
+    }
+    EXPECT_EQ(Globalscript::currentlevel, 14);
+}
+
+TEST_F(MenuTest, TheGatesOpenAtTheirThresholds) {
+    const struct {
+        const char *preferences, *widget;
+        bool open;
+    } gates[] = {{"pref UnlockLevel 12", "PlayMap", false},
+                 {"pref UnlockLevel 13", "PlayMap", true},
+                 {"pref UnlockLevel 0\npref Watched 2", "PlayMap", false},
+                 {"pref Watched 4", "PlayMap", true},
+                 {"pref UnlockLevelScale 3", "PlayWorld", false},
+                 {"pref UnlockLevelScale 4", "PlayWorld", true}};
+    for (const auto& [preferences, widget, open] : gates) {
+        openModes(preferences);
+        EXPECT_EQ(canTouch(widget), open) << preferences;
+    }
+    openModes("pref UnlockLevelScale -7");
+    EXPECT_EQ(Globalscript::currentlevelScale, 1);
+    tap("WorldLocked");
+    EXPECT_TRUE(onScreen("Mode2Alert"));
+}
+
+TEST_F(MenuTest, TwoPressesOpenCitySmashAlsoAcrossRuns) {
+    openModes();
+    tap("CityVideo");
+    wait(1);
+    quit();
+    openModes();
+    EXPECT_EQ(textOf("txt"), "1 / 2");
+    tap("CityVideo");
+    tap("Mode_Starbtn");
+    waitUntil("the levels", [&] { return canTouch("Level1"); });
+    EXPECT_FALSE(canTouch("Level2"));
+    EXPECT_TRUE(canTouch("LevelVideo2"));
+    EXPECT_FALSE(canTouch("LevelVideo3"));
+}
+
+TEST_F(MenuTest, UnlockingTheLastLevelEvenTwiceStaysWithinTheLists) {
+    openLevels("pref UnlockLevel 48");
+    MainMenuController& menu = *MainMenuController::instance;
+    menu.OffObjectAfterwatchvideo(49);
+    menu.offObjectWV();
+    menu.offObjectWV();
+    wait(1);
+    EXPECT_TRUE(canTouch("Level50"));
+    EXPECT_EQ(pref("UnlockLevel"), 49);
+    openLevels("pref UnlockLevel 500");
+    EXPECT_TRUE(canTouch("Level50"));
+}
+
+TEST_F(MenuTest, FreeCashIsPaidOnceAfterItsCoins) {
+    openMenu("pref Score 40");
+    EXPECT_EQ(textOf("MMText"), "40");
+    tap("FreeCash");
+    waitUntil("the coins", [&] { return onScreen("CoinAnim"); });
+    EXPECT_EQ(pref("Score"), 40);
+    wait(6);
+    EXPECT_EQ(textOf("MMText"), "290");
+    EXPECT_EQ(pref("Score"), 290);
+}
+
+TEST_F(MenuTest, ComingBackFromAModeOpensTheModesOnce) {
+    openMenu();
+    Globalscript::Fromotherscene = true;
+    world().clock().setTimeScale(0);
+    openMenu();
+    EXPECT_TRUE(onScreen("Mode2Sel"));
+    EXPECT_FALSE(onScreen("Mode1Sel"));
+    EXPECT_EQ(world().clock().timeScale(), 1);
+    openMenu();
+    EXPECT_TRUE(canTouch("Play"));
+}
+
+TEST_F(MenuTest, ASceneThatIsMissingLeavesAWayBack) {
+    openModes();
+    tap("PlayRunner");
+    MainMenuController::instance->stopRoutines();
+    world().scenes().loadAsync("Nowhere");
+    tap("Dismiss");
+    EXPECT_TRUE(canTouch("PlayRunner"));
+}
+
+TEST_F(MenuTest, EveryButtonClicksExactlyOnce) {
+    openMenu("pref UnlockMode 2");
+    // With no clicking operation, with one, and with three.
+    for (const char* widget : {"Exit", "Stay", "Play", "Mode_Starbtn", "Level1"}) {
+        journal().take(Channel::Sounds);
+        tap(widget);
+        EXPECT_EQ(std::ranges::count(journal().entries(Channel::Sounds), "Click"), 1) << widget;
+    }
+}
+
+TEST_F(MenuTest, ExitAsksFirst) {
+    openMenu();
+    tap("Exit");
+    EXPECT_FALSE(world().hasQuit());
+    tap("MainMenuController.QuitYEs");
+    EXPECT_TRUE(world().hasQuit());
+}
+
+} // namespace
+} // namespace brontar
