@@ -22,15 +22,9 @@ protected:
         const double until = world().clock().exactRealTime() + seconds;
         waitUntil("time to pass", [&] { return world().clock().exactRealTime() >= until; });
     }
-    /// Waits until a scene opens, or is asked for in vain, and gives its name.
-    std::string sceneAskedFor() {
-        std::string name;
-        Object& listener = world().create("Listener");
-        listener.keepAcrossScenes();
-        world().scenes().loadFailed.subscribe(listener, [&](std::string_view wanted) { name = wanted; });
-        waitUntil("a scene", [&] { return !name.empty() || scene() != "MainScene"; });
-        world().scenes().loadFailed.unsubscribe(listener);
-        return name.empty() ? scene() : name;
+    /// Until the scene opens or, if the game lacks it, is asked for in vain.
+    void waitForLoadOf(const std::string& name) {
+        waitUntil(name, [&] { return scene() == name || journal().mentions(Channel::Log, name); });
     }
 };
 
@@ -46,7 +40,7 @@ TEST_F(MenuTest, AFirstRunOffersOnlyTheRunnerWhoseBarRestsAtItsEnd) {
     EXPECT_FALSE(canTouch("PlayRunner"));
     play("wait 2");
     EXPECT_EQ(textOf("Loadingtext"), "100%");
-    EXPECT_EQ(sceneAskedFor(), "Scale_Man_Scene");
+    waitForLoadOf("Scale_Man_Scene");
 }
 
 TEST_F(MenuTest, EachWayOutLeadsToItsScene) {
@@ -58,7 +52,7 @@ TEST_F(MenuTest, EachWayOutLeadsToItsScene) {
     for (const auto& [taps, wanted] : routes) {
         openMenu("pref UnlockMode 2\npref UnlockLevel 13\npref UnlockLevelScale 4");
         for (const char* widget : taps) tap(widget);
-        EXPECT_EQ(sceneAskedFor(), wanted);
+        waitForLoadOf(wanted);
     }
     EXPECT_EQ(Globalscript::currentlevel, 14);
 }
@@ -145,7 +139,7 @@ TEST_F(MenuTest, ASceneThatIsMissingLeavesAWayBack) {
 
 TEST_F(MenuTest, EveryButtonClicksExactlyOnce) {
     openMenu("pref UnlockMode 2");
-    // With no clicking operation, with one, and with three.
+    // Of their operations none, one or three click.
     for (const char* widget : {"Exit", "Stay", "Play", "Mode_Starbtn", "Level1"}) {
         journal().take(Channel::Sounds);
         tap(widget);
