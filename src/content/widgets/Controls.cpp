@@ -16,7 +16,7 @@ float lipOf(float height) { return std::clamp(height * 0.08f, 4.0f, 8.0f); }
 
 /// A raised key: outline, lip, face and gloss.
 Object& key(Parent parent, std::string name, const Place& place, Tone tone, float height, float radius) {
-    Object& base = shape(parent, std::move(name), place, {radius, tone.dark, tone.dark, kOutline, kInk, 5}).object();
+    Object& base = shape(parent, std::move(name), place, {radius, tone.dark, tone.dark, kOutline, kInk}).object();
     ui::Image& face = shape(base, "Face", stretch(kOutline, kOutline, kOutline, kOutline + lipOf(height)),
                             {radius - kOutline, tone.light, tone.main});
     const float side = radius * 2 >= height ? height * 0.22f : radius * 0.4f;

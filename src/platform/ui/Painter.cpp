@@ -106,7 +106,7 @@ void Painter::shape(const Shape& shape, Color tint, Vec2 centre, Vec2 size, cons
     if (tint.a <= 0 || size.x <= 0 || size.y <= 0) return;
     const float scale = std::min(length(node_.place.xAxis), length(node_.place.yAxis));
     const float radius = std::min({shape.radius, size.x / 2, size.y / 2});
-    const Outline edge{centre, size / 2.0f, radius, int(std::ceil(std::sqrt(radius * scale) * 0.9f)),
+    const Outline edge{centre, size / 2.0f, radius, int(std::ceil(std::sqrt(radius * scale) * 0.8f)),
                        texture != nullptr};
     // Edges fade over one pixel, except those of an upright square shape, which must meet its neighbours.
     const float soft = radius > 0 || node_.place.xAxis.y != 0 ? 0.5f / scale : 0;
