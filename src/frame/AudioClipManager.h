@@ -5,12 +5,12 @@
 
 namespace brontar {
 
-using Clip = NamedSound;
-
 class AudioClipManager : public SoundBank {
 public:
     /// The bank that woke last.
     static inline Ref<AudioClipManager> Instance;
+
+    using Clip = NamedSound;
 
     enum class Side { Runner, City };
     /// A level controller offers its music switch, which counts for as long as the controller lives:

@@ -22,5 +22,7 @@ inline constexpr int kCorpses = 12;
 inline constexpr int kMapOnly = 13;
 /// Seen only by the cameras that draw portraits for the screens.
 inline constexpr int kPortraits = 14;
+/// Triggers that notice only the monster.
+inline constexpr int kMonsterSensors = 20;
 
 } // namespace brontar::layers

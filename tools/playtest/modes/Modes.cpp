@@ -1,10 +1,11 @@
 #include "playtest/Bot.h"
+#include "playtest/modes/CitySmash.h"
 
 namespace brontar::playtest {
 
 const std::vector<Mode>& modes() {
     static const std::vector<Mode> all{
-        // City smash.
+        citySmashMode(),
 
         // The runner.
 

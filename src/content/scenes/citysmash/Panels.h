@@ -1,0 +1,17 @@
+// What comes up over a city level: the mission statement, and the pause, resume, win and fail panels.
+#pragma once
+
+namespace brontar {
+class GamePlay_Handler;
+class Levels_Statement;
+class Object;
+class TimeHandler;
+} // namespace brontar
+
+namespace brontar::citysmash {
+
+/// The intro's `All` has to be set, since skipping switches it on.
+void addStatementPanel(Object& canvas, Levels_Statement& intro);
+void addPanels(Object& canvas, GamePlay_Handler& level, TimeHandler& countdown);
+
+} // namespace brontar::citysmash

@@ -1,0 +1,226 @@
+#include "content/scenes/citysmash/Town.h"
+
+#include "content/art/Props.h"
+#include "content/art/Streets.h"
+#include "content/art/Surround.h"
+#include "content/art/Vehicles.h"
+#include "content/scenes/smash/Destructibles.h"
+#include "content/scenes/smash/Enemies.h"
+#include "frame/Layers.h"
+#include "platform/physics/Collider.h"
+#include "smash/citysmash/Patrol.h"
+#include "smash/monster/Tags.h"
+
+namespace brontar::citysmash {
+namespace {
+
+using art::Ground;
+using art::Streets;
+using smash::kCityScale;
+using smash::Stuff;
+using Kind = art::BuildingKind;
+
+/// One letter to a block, with north at the top: Downtown, Midtown, High street, Suburb, Industry, Army, Civic centre,
+/// Park, sQuare and Kerbside parking. A block in lower case has a gas station.
+constexpr int kSide = 8;
+constexpr std::array<std::string_view, kSide> kMap{
+    "SSHMDDMA", //
+    "SsMDDDmA", //
+    "SHPDQDMK", //
+    "ShMCDmHI", //
+    "SSHMPHHI", //
+    "SPShHQIi", //
+    "SsSHMHII", //
+    "SSSShKII", //
+};
+
+struct District {
+    char letter;
+    Ground ground;
+    std::vector<Kind> kinds;
+};
+
+const District& districtAt(int column, int row) {
+    static const std::vector<District> districts{
+        {'D', Ground::Paved, {Kind::Tower, Kind::Office, Kind::Tower, Kind::Office, Kind::Block}},
+        {'M', Ground::Paved, {Kind::Block, Kind::Block, Kind::Office, Kind::Terrace, Kind::Shop}},
+        {'H', Ground::Paved, {Kind::Shop, Kind::Terrace, Kind::Shop, Kind::Block}},
+        {'S', Ground::Gardens, {Kind::House}},
+        {'I', Ground::Yard, {Kind::Factory, Kind::Warehouse}},
+        {'A', Ground::Yard, {Kind::Barracks, Kind::Warehouse, Kind::Barracks, Kind::ControlTower}},
+        {'C', Ground::Paved, {Kind::TownHall, Kind::Hospital, Kind::FireStation, Kind::PoliceStation}},
+        {'K', Ground::CarPark, {}},
+        {'P', Ground::Park, {}},
+        {'Q', Ground::Plaza, {}},
+    };
+    const char letter = char(std::toupper(kMap.at(std::size_t(kSide - 1 - row)).at(std::size_t(column))));
+    return *std::ranges::find(districts, letter, &District::letter);
+}
+
+bool hasGasStation(int column, int row) {
+    return std::islower(kMap[std::size_t(kSide - 1 - row)][std::size_t(column)]);
+}
+
+struct Cell {
+    int column, row;
+};
+// Helicopters circle these blocks. The rest stand on the road to the south of theirs.
+constexpr Cell kHelicopterBeats[]{{2, 5}, {4, 3}, {1, 2}, {5, 2}, {6, 4}, {4, 5}, {2, 3}, {3, 1}, {6, 6}};
+constexpr Cell kTankPosts[]{{7, 6}, {6, 5}, {5, 4}, {3, 4}, {1, 5}, {1, 3}, {3, 2}, {6, 2}, {4, 1}, {3, 6}};
+constexpr Cell kGunPosts[]{{7, 7}, {5, 6}, {2, 6}, {6, 3}, {2, 2}, {5, 1}};
+constexpr Cell kWavePosts[]{{1, 6}, {4, 7}, {7, 4}, {6, 1}, {3, 1}, {0, 3}, {2, 4}, {5, 3}};
+/// The monster starts in these parks and squares, facing the middle of town.
+constexpr Cell kStarts[]{{4, 3}, {5, 2}, {2, 5}, {1, 2}};
+
+constexpr float kRoadWidth = 12;
+constexpr float kCarScale = kCityScale * 1.2f;
+/// In units: level with the monster's chest and jaws.
+constexpr float kHelicopterAltitude = 20;
+/// In units: left clear of trees and statues around a start.
+constexpr float kStartClearing = 20;
+
+class TownBuilder {
+public:
+    TownBuilder(Scene& scene, bool night)
+        : town_(scene.create("Town")), streets_(art::addStreets(town_, {.columns = kSide,
+                                                                        .rows = kSide,
+                                                                        .groundAt = groundAt,
+                                                                        .roadWidth = kRoadWidth,
+                                                                        .scale = kCityScale,
+                                                                        .night = night})) {}
+
+    Town build() {
+        art::addSurround(town_, {.size = streets_.size, .scale = kCityScale});
+        addGroundAndWalls();
+        addBuildings(town_.create("Buildings"));
+        addStreetLife(town_.create("Props"));
+        addDefences(town_.create("Defences"));
+
+        Object& vehicles = town_.create("VehiclesTarget");
+        addCars(vehicles.create("Cars"));
+        addHelicopters(vehicles.create("Helicopters"));
+        addTanks(vehicles.create("Tanks"));
+        for (Object* group : vehicles.children()) group->setActive(false);
+        return {vehicles, addStarts(town_.create("Starts"))};
+    }
+
+private:
+    static Ground groundAt(int column, int row) { return districtAt(column, row).ground; }
+
+    const Streets::Block& block(Cell cell) const {
+        return *std::ranges::find_if(streets_.blocks, [&](const Streets::Block& each) {
+            return each.column == cell.column && each.row == cell.row;
+        });
+    }
+
+    Pose post(Cell cell) const {
+        const Streets::Block& beside = block(cell);
+        const float toRoad = (beside.size.y + kRoadWidth * kCityScale) / 2;
+        return {flat(beside.centre) - kForward * toRoad, aroundAxis(kUp, cell.column < kSide / 2 ? 90 : -90)};
+    }
+
+    /// Sends it clockwise round a block, `fromKerb` units out into the road.
+    void patrol(Object& vehicle, const Streets::Block& around, float fromKerb, float altitude, float speed) {
+        Patrol& patrol = vehicle.add<Patrol>();
+        const Vec2 half = around.size / 2.0f + fromKerb;
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}})
+            patrol.route.push_back(flat(around.centre) + Vec3{corner.x * half.x, altitude, corner.y * half.y});
+        patrol.speed = speed;
+        patrol.next = std::size_t(random_.below(4));
+        const Vec3 from = patrol.route[(patrol.next + 3) % 4], to = patrol.route[patrol.next];
+        vehicle.setPose({blend(from, to, random_.range(0.2f, 0.7f)), facing(to - from)});
+    }
+
+    void addGroundAndWalls() {
+        constexpr float kThickness = 40, kWallHeight = 120;
+        const Vec3 size{streets_.size.x, 0, streets_.size.y};
+        Object& ground = town_.create("Ground").setLayer(layers::kGround);
+        ground.tag = tags::kTerrain;
+        ground.add<Collider>(Shape::box(size * 2.0f + kUp * kThickness, -kUp * kThickness / 2.0f));
+        for (const Vec3& outward : {kRight, -kRight, kForward, -kForward}) {
+            Object& wall = town_.create("Boundary", outward * (size + kThickness) / 2.0f).setLayer(layers::kBoundary);
+            wall.tag = tags::kBoundaryWall;
+            const Vec3 across = glm::abs(outward);
+            wall.add<Collider>(Shape::standingBox(across * kThickness + (kOne - across) * size + kUp * kWallHeight));
+        }
+    }
+
+    void addBuildings(Object& parent) {
+        std::map<std::pair<int, int>, int> builtInBlock;
+        for (const Streets::Spot& lot : streets_.lots) {
+            const District& district = districtAt(lot.column, lot.row);
+            if (district.kinds.empty()) continue;
+            const int nth = builtInBlock[{lot.column, lot.row}]++;
+            const bool gas = nth == 0 && hasGasStation(lot.column, lot.row);
+            const Kind kind = district.kinds[std::size_t(nth + lot.column + 2 * lot.row) % district.kinds.size()];
+            smash::addBuilding(parent, gas ? Kind::GasStation : kind, random_.below(art::kBuildingVariants), lot.pose);
+        }
+    }
+
+    bool nearStart(Vec3 place) const {
+        return std::ranges::any_of(kStarts,
+                                   [&](Cell cell) { return distance(block(cell).centre, place) < kStartClearing; });
+    }
+
+    void addStreetLife(Object& parent) {
+        const auto add = [&](const art::Piece& piece, Stuff stuff, const Streets::Spot& spot) {
+            if (!nearStart(spot.pose.position)) smash::addProp(parent, piece, tags::kTree, stuff, spot.pose);
+        };
+        for (const Streets::Spot& spot : streets_.trees) {
+            if (spot.ground != Ground::Park && !random_.chance(0.5f)) continue;
+            add(art::treeArt(art::Tree(random_.below(int(art::Tree::Palm))), random_.below(3)), Stuff::Wood, spot);
+        }
+        for (const Streets::Spot& spot : streets_.lamps) add(art::propArt(art::Prop::Lamp), Stuff::Metal, spot);
+        for (const Streets::Spot& spot : streets_.centrepieces)
+            add(art::propArt(art::Prop::Fountain), Stuff::Metal, spot);
+    }
+
+    Object& addCar(Object& parent, Pose pose, int kinds) {
+        const art::CarArt& art = art::carArt(art::Car(random_.below(kinds)), random_.below(4));
+        return smash::addProp(parent, art, tags::kVehicles, Stuff::Car, pose, kCarScale).object();
+    }
+
+    void addCars(Object& parent) {
+        for (const Streets::Spot& spot : streets_.parking)
+            if (random_.chance(spot.ground == Ground::CarPark ? 0.4f : 0.08f))
+                addCar(parent, spot.pose, art::kPrivateCarCount);
+        const float laneFromKerb = kRoadWidth * kCityScale / 2 - streets_.laneOffset;
+        for (const Streets::Block& each : streets_.blocks)
+            if ((each.column + each.row) % 2 == 0)
+                patrol(addCar(parent, {}, art::kCarCount), each, laneFromKerb, 0, random_.range(6, 9));
+    }
+
+    void addHelicopters(Object& parent) {
+        for (const Cell beat : kHelicopterBeats)
+            patrol(smash::addHelicopter(parent, {}), block(beat), kRoadWidth * kCityScale / 2, kHelicopterAltitude, 5);
+    }
+
+    void addTanks(Object& parent) {
+        for (const Cell cell : kTankPosts) smash::addGun(parent, art::Armour::BattleTank, post(cell));
+    }
+
+    void addDefences(Object& parent) {
+        for (const Cell cell : kGunPosts) smash::addGun(parent, art::Armour::TurretGun, post(cell));
+        for (const Cell cell : kWavePosts) smash::addTankSpawner(parent, post(cell));
+    }
+
+    std::vector<Ref<Object>> addStarts(Object& parent) const {
+        std::vector<Ref<Object>> starts;
+        for (const Cell cell : kStarts) {
+            const Vec3 place = flat(block(cell).centre);
+            starts.emplace_back(parent.create("Start", place).setRotation(facing(-place)));
+        }
+        return starts;
+    }
+
+    Object& town_;
+    Streets streets_;
+    /// The town is the same in every level and every run.
+    Random random_{7};
+};
+
+} // namespace
+
+Town addTown(Scene& scene, bool night) { return TownBuilder(scene, night).build(); }
+
+} // namespace brontar::citysmash

@@ -1,0 +1,34 @@
+// Buildings and props that the smash monster can wreck, complete with colliders, rules, debris and effects.
+// `scale` is units to a metre of the art; the city levels use `kCityScale`. Their parent should not be scaled.
+#pragma once
+
+#include "content/art/Buildings.h"
+#include "smash/citysmash/Building.h"
+#include "smash/citysmash/PropsController.h"
+
+namespace brontar::smash {
+
+/// Suits a monster of `kMonsterHeight`.
+inline constexpr float kCityScale = 1.25f;
+
+/// Call once in a scene that uses these builders: debris touches only the ground, and sensors only the monster.
+/// The ground has to be on `layers::kGround` and tagged "Terrain", or debris is never cleared away.
+void separateLayers(World& world);
+
+/// Takes one blow for a house and up to three for a tower. A gas station blows up, and has a marker.
+Building& addBuilding(Object& parent, art::BuildingKind kind, int variant, Pose localPose, float scale = kCityScale);
+
+/// What a prop is made of, which decides its sound and whether it explodes.
+enum class Stuff { Wood, Metal, Car, Munitions };
+
+/// The tag decides what it counts as (smash/monster/Tags.h).
+PropsController& addProp(Object& parent, const art::Piece& piece, const char* tag, Stuff stuff, Pose localPose,
+                         float scale = kCityScale);
+/// Makes a prop of `root`, whose child `intact` already shows the piece at that scale.
+PropsController& makeProp(Object& root, Object& intact, const art::Piece& piece, const char* tag, Stuff stuff,
+                          float scale);
+
+/// A turning arrow and a shaft of light that point a target out from afar. It starts switched off.
+Object& addMarker(Object& parent, float height, float scale, Color color);
+
+} // namespace brontar::smash

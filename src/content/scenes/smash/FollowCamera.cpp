@@ -1,0 +1,52 @@
+#include "content/scenes/smash/FollowCamera.h"
+
+#include "frame/SharedKeys.h"
+#include "platform/render/CameraKick.h"
+#include "smash/citysmash/SmoothsFollow.h"
+#include "smash/monster/Player_Controller.h"
+
+namespace brontar::smash {
+
+void Director::onAfterFrame() {
+    const auto current = std::ranges::find_if(shots, [](const Ref<Object>& shot) { return shot && shot->active(); });
+    if (current == shots.end()) return;
+    if (shot_ && shot_ != *current) {
+        cutFrom_ = object().pose();
+        glide_ = 0;
+    }
+    shot_ = *current;
+    glide_ = moveTowards(glide_, 1, clock().realDelta() / glideSeconds);
+    const float share = smoothStep(glide_);
+    object().setPose(
+        {blend(cutFrom_.position, shot_->position(), share), blend(cutFrom_.rotation, shot_->rotation(), share)});
+}
+
+FollowCamera addFollowCamera(Object& parent, Player_Controller& monster, float height, float reach) {
+    // Looking at a point above the monster's shoulders puts it low in the picture, with the way ahead in view.
+    Object& followPoint = monster.object().create("FollowPoint", kUp * height * 0.95f);
+    Object& rig = parent.create("FollowRig");
+    SmoothsFollow& follow = rig.add<SmoothsFollow>();
+    follow.DummyPos.assign(kMonsterCount, followPoint);
+    follow.distance = height * 2.0f;
+    follow.height = height * 0.95f;
+    follow.rotationDamping = 2.6f;
+    follow.heightDamping = 4;
+    rig.setPosition(followPoint.position() + kUp * follow.height - monster.object().forward() * follow.distance);
+    rig.lookAt(followPoint.position());
+
+    Director& director = parent.create("Director").add<Director>();
+    director.shots = {rig};
+    Object& eye = director.object().create("Main Camera");
+    eye.tag = kMainCameraTag;
+    eye.add<CameraKick>();
+    Camera& camera = eye.add<Camera>();
+    camera.fieldOfView = 56;
+    camera.nearClip = height / 10;
+    camera.farClip = reach;
+    camera.subject = monster.object();
+    camera.subjectOffset = kUp * height * 0.55f;
+    camera.subjectRadius = height * 0.65f;
+    return {camera, director};
+}
+
+} // namespace brontar::smash
