@@ -2,13 +2,9 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/ui/Declarations.h"
 
 namespace brontar {
-
-namespace ui {
-class Image;
-class Text;
-} // namespace ui
 
 class LoadingFill : public Component {
 public:

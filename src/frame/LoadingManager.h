@@ -4,13 +4,9 @@
 
 #include "frame/Singleton.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Declarations.h"
 
 namespace brontar {
-
-namespace ui {
-class Image;
-class Text;
-} // namespace ui
 
 class LoadingManager : public Singleton<LoadingManager> {
 public:

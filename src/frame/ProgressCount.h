@@ -4,13 +4,9 @@
 
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Declarations.h"
 
 namespace brontar {
-
-namespace ui {
-class Image;
-class Text;
-} // namespace ui
 
 class ProgressCount {
 public:
