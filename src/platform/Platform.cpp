@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
@@ -25,6 +26,7 @@ void installPlatform(World& world, const PlatformSettings& settings) {
 
     // Physics and navigation.
     world.install<Physics>();
+    world.install<Navigation>(world);
 
     // Animation.
     world.install<Animators>();

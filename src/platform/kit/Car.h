@@ -82,6 +82,7 @@ private:
     void recover();
     void showWheels();
     void sound();
+    void absorbCrash(const Contact& contact);
     void ram(const Contact& contact);
 
     Ref<Body> body_;

@@ -51,7 +51,7 @@ private:
     /// The point last passed, then those to come.
     std::deque<Vec3> route_;
     int held_ = -1, steps_ = 0;
-    float speed_ = 0, nose_ = 2, halfWidth_ = 1, free_ = 0, blockedSeconds_ = 0;
+    float speed_ = 0, crossingSpeed_ = 5, nose_ = 2, halfWidth_ = 1, free_ = 0, blockedSeconds_ = 0;
     Vec3 intended_ = kZero;
     bool driving_ = false, inJunction_ = false;
 };

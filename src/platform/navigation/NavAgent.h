@@ -38,7 +38,7 @@ public:
 private:
     void plan();
     Vec3 steer();
-    Vec3 separation() const;
+    Vec3 separation(Vec3 heading) const;
     void move();
 
     std::optional<Vec3> destination_;
@@ -46,6 +46,8 @@ private:
     std::vector<Vec3> corners_;
     Vec3 velocity_ = kZero, desired_ = kZero, lastPosition_ = kZero;
     int stepsToPlan_ = 0;
+    /// Tiles along its way may still be missing.
+    bool preparing_ = false;
 };
 
 } // namespace brontar

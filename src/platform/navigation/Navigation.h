@@ -19,7 +19,7 @@ struct NavSettings {
     LayerMask layers = kAllLayers;
     /// Closed to all, though nothing solid is there: water, say.
     std::vector<Extent> blocked;
-    /// Preferred by those whose `offRoadCost` is above 1. Only x and z count.
+    /// Preferred by those whose `offRoadCost` is above 1. Only x and z count. It is their middle that stays inside.
     std::vector<Extent> roads;
 };
 
@@ -44,7 +44,7 @@ public:
     /// Every new scene starts with the defaults.
     void configure(NavSettings settings);
 
-    // These two build all the tiles they need at once, at about a millisecond for each 32 m square.
+    // These two build all the tiles they need at once, at about 2 ms for each 32 m square.
 
     /// The nearest place within `reach` where something of that radius can stand.
     std::optional<Vec3> nearestPoint(Vec3 point, float reach, float radius = 0.4f);

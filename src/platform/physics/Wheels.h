@@ -6,6 +6,8 @@
 
 namespace brontar {
 
+class Body;
+
 struct Wheel {
     /// In the object's space, when the vehicle stands still.
     Vec3 hub = kZero;
@@ -24,23 +26,19 @@ struct Wheel {
 
 class Wheels final : public Component {
 public:
-    Wheels();
-    ~Wheels() override;
-
-    /// Their number, hubs and radii are read when the component starts.
+    /// Their number and radii are read in the first step after the body is switched on.
     std::vector<Wheel> list;
 
     int groundedCount() const;
     /// The mean under the grounded wheels.
     Vec3 groundNormal() const;
 
-    void onStart() override;
     void onStep() override;
     void onDisable() override;
 
 private:
     struct Rig;
-    std::unique_ptr<Rig> rig_;
+    Ref<Body> body_;
 };
 
 } // namespace brontar

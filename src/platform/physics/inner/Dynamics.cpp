@@ -355,7 +355,7 @@ void Dynamics::prepare(Mover& mover) {
     rigid.setLinearVelocity(toBullet(body.velocity_));
     rigid.setAngularVelocity(toBullet(body.angularVelocity_));
     mover.velocityBeforeStep = body.velocity_;
-    if (mover.beforeStep) mover.beforeStep(rigid);
+    if (mover.beforeStep) mover.beforeStep();
     if (mover.parts.empty()) return;
     if (body.swept && !body.kinematic) sweepAhead(mover);
     admitNeighbours(mover);

@@ -40,7 +40,7 @@ struct Mover {
     /// Since the last step the game has changed its transform in a frame; that also changed its position.
     bool touchedInFrame = false, walkedInFrame = false;
     /// Called in each step in which it is awake, when Bullet's body is ready to be simulated.
-    std::function<void(btRigidBody&)> beforeStep;
+    std::function<void()> beforeStep;
 };
 
 class Dynamics {
