@@ -93,6 +93,9 @@ int Physics::awakeBodyCount() const { return simulation_->dynamics.awakeCount();
 int Physics::colliderCount() const { return simulation_->space.count(); }
 
 void Physics::step() { simulation_->step(); }
-void Physics::sceneChanged() { setGravity(kEarthGravity); }
+void Physics::sceneChanged() {
+    setGravity(kEarthGravity);
+    for (int layer = 0; layer < 32; ++layer) setLayerMeetsOnly(layer, kAllLayers);
+}
 
 } // namespace brontar

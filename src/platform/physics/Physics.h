@@ -68,7 +68,7 @@ public:
     void ignorePair(Collider& a, Collider& b, bool ignore = true);
     /// The same for every collider now on or below each of the two objects.
     void ignorePair(const Object& a, const Object& b, bool ignore = true);
-    /// For solids and triggers alike. All layers meet until told otherwise; this outlasts the scene.
+    /// For solids and triggers alike. Every new scene starts with all layers meeting.
     void setLayersMeet(int a, int b, bool meet);
     /// `layer` meets these layers and no others.
     void setLayerMeetsOnly(int layer, LayerMask others);

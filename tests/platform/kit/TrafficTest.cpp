@@ -1,5 +1,6 @@
 #include "platform/kit/Traffic.h"
 
+#include "platform/kit/Car.h"
 #include "platform/kit/TrafficCar.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -82,14 +83,20 @@ TEST_F(TrafficTest, WaitsForAnObstacleThenTurnsRoundAtADeadEnd) {
     EXPECT_LT(car.object().get<Body>()->velocity().z, -9);
 }
 
-TEST_F(TrafficTest, AHardKnockLeavesACarToThePhysics) {
+TEST_F(TrafficTest, ARammedCarIsShovedAsideAndLeftToThePhysics) {
     TrafficCar& car = loneCar();
-    runSeconds(1);
-    car.object().get<Body>()->addImpulse({5000, 4000, 0});
-    runSeconds(6);
+    car.cruiseSpeed = 0;
+    Car& rammer = addCar(world.create("Rammer", {-50, 0, 0}).setEuler({0, 90, 0}), {});
+    rammer.playerDriven = false;
+    rammer.input.throttle = 1;
+    runSeconds(3.8f);
+    rammer.input = {.handbrake = true};
+    runSeconds(8);
     EXPECT_FALSE(car.driving());
     EXPECT_TRUE(car.object().get<Body>()->sleeping());
-    EXPECT_GT(car.object().position().x, 5);
+    EXPECT_GT(car.object().position().x, 6);
+    EXPECT_GT(rammer.object().position().x, 2);
+    EXPECT_GT(rammer.object().up().y, 0.95f);
 }
 
 } // namespace

@@ -283,19 +283,74 @@ TEST_F(PhysicsTest, QueriesObeyTheirFilter) {
     EXPECT_EQ(physics.overlapBox({0, 0, 4}, {5, 1, 1}, fromEuler(0, 90, 0), {.triggers = true}).size(), 3u);
 }
 
-TEST_F(PhysicsTest, ANewSceneHasEarthGravityAndKeepsOnlyKeptBodies) {
+TEST_F(PhysicsTest, ANewSceneHasTheDefaultSettingsAndKeepsOnlyKeptBodies) {
     ground();
     body("Left", kUp);
     Body& kept = body("Kept", {0, 2, 0});
     kept.object().keepAcrossScenes();
     physics.setGravity({0, -50, 0});
+    physics.setLayersMeet(3, 4, false);
     runSeconds(3);
     world.scenes().add("Next", [](Scene&) {});
     world.scenes().load("Next");
     runSeconds(1);
+    EXPECT_EQ(physics.layersMet(4), kAllLayers);
     EXPECT_EQ(physics.bodyCount(), 1);
     EXPECT_EQ(physics.colliderCount(), 1);
     EXPECT_NEAR(kept.velocity().y, -9.7f, 0.3f);
+}
+
+/// Makes one random change to its object, also from inside an event.
+struct Meddler : Witness {
+    void meddle(Object& other) {
+        Object& own = object();
+        const auto body = own.get<Body>();
+        switch (random().below(9)) {
+        case 0: return own.setActive(!own.activeSelf());
+        case 1: return own.destroy();
+        case 2: return body ? body->remove() : void(own.add<Body>());
+        case 3: return body ? void(body->kinematic ^= true) : void();
+        case 4: return void(own.setLocalScale(random().range(0.5f, 1.5f)));
+        case 5: return own.setParent(other.isWithin(own) ? nullptr : &other);
+        case 6: return void(own.get<Collider>()->setTrigger(random().chance(0.5f)));
+        case 7: return use<Physics>().ignorePair(own, other);
+        default: return own.moveBy(random().inSphere());
+        }
+    }
+    void onContactEnter(const Contact& contact) override {
+        logInfo(toText(object().id()) + " touches " + toText(contact.other.id()) + " at " + toText(contact.point.y));
+        if (random().chance(0.2f)) meddle(contact.other);
+    }
+    void onTriggerEnter(const Contact& contact) override { onContactEnter(contact); }
+};
+
+TEST(PhysicsChurn, AnyMixOfChangesIsSurvivedAndRepeatsExactly) {
+    const auto run = [] {
+        Journal journal;
+        World world(7);
+        world.install<Physics>();
+        world.create("Ground", {0, -1, 0}).add<Collider>(Shape::box({100, 2, 100}));
+        const std::array shapes{Shape{}, Shape::sphere(0.5f), Shape::capsule(0.3f, 2), Shape::ramp(kOne)};
+        std::vector<Ref<Meddler>> crowd(60);
+        Random& random = world.random();
+        for (int frame = 0; frame < 900; ++frame) {
+            if (auto& one = random.pick(crowd); !one) {
+                Object& made = world.create("Thing", random.inSphere() * 3.0f + kUp * 3.0f);
+                made.add<Collider>(random.pick(shapes));
+                if (random.chance(0.7f)) made.add<Body>();
+                one = made.add<Meddler>();
+            } else if (const auto& other = random.pick(crowd)) {
+                one->meddle(other->object());
+            }
+            world.use<Physics>().rayAll({0, 9, 0}, -kUp, 20);
+            world.runFrame(1.0 / 60);
+        }
+        EXPECT_THAT(journal.entries(Channel::Faults), IsEmpty());
+        return journal.take(Channel::Log);
+    };
+    const auto first = run();
+    EXPECT_GT(first.size(), 500u);
+    EXPECT_TRUE(first == run());
 }
 
 } // namespace
