@@ -36,7 +36,7 @@ inline constexpr float kLotSize = 20;
 struct BuildingStage {
     Vec3 centre, size;
     /// What stands when this stage and those above it have gone; after the last, a heap of rubble.
-    MeshPtr remains;
+    MeshPtr remains, farRemains;
 };
 
 struct BuildingArt : Piece {

@@ -63,4 +63,10 @@ inline constexpr std::array kRoofs{kTerracotta, kSlate, kCherry, kTeal, kCobalt}
 /// For awnings, signs, cars and clothes.
 inline constexpr std::array kBrights{kCherry, kCobalt, kSunflower, kTeal, kOrange, kViolet, kLime, kSnow};
 
+/// The entry for a variant number, going round the list as often as it takes.
+template <class List>
+constexpr auto cycle(const List& list, int variant) {
+    return list[std::size_t(variant) % std::size(list)];
+}
+
 } // namespace brontar::art::palette
