@@ -158,7 +158,7 @@ void Animator::runEvents(const Clip& clip, float from, float to) {
 const Transition* Animator::dueTransition(std::size_t layer) const {
     const LayerPlay& play = layers_[layer];
     const auto open = [&](const Transition& way) {
-        return play.time >= way.exitTime_ &&
+        return play.time >= way.exitTime_ && (!way.test_ || way.test_(*this)) &&
                std::ranges::all_of(way.conditions_, [this](const auto& condition) { return holds(condition); });
     };
     for (const Transition& way : graph_->layers_[layer].fromAny)

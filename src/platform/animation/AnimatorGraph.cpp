@@ -33,6 +33,11 @@ Transition& Transition::on(std::string trigger) {
     return *this;
 }
 
+Transition& Transition::provided(std::function<bool(const Animator&)> test) {
+    test_ = std::move(test);
+    return *this;
+}
+
 Transition& Transition::after(float normalisedTime) {
     exitTime_ = normalisedTime;
     return *this;

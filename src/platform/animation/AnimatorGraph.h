@@ -22,6 +22,7 @@ public:
     Transition& equals(std::string parameter, int value);
     /// Taking the transition uses the trigger up.
     Transition& on(std::string trigger);
+    Transition& provided(std::function<bool(const Animator&)> test);
     /// Not before the state has played this share of its clip.
     Transition& after(float normalisedTime = 1);
     Transition& fade(float seconds);
@@ -37,6 +38,7 @@ private:
 
     std::size_t to_ = 0;
     std::vector<Condition> conditions_;
+    std::function<bool(const Animator&)> test_;
     float exitTime_ = 0, fadeSeconds_ = 0;
 };
 
