@@ -62,7 +62,7 @@ ProgressPanel progressPanel(Parent parent, std::string name, std::string barName
     sky.shape = {0, rgb(0x3A2A9C), rgb(0xFFB070)};
     shape(root, "Sun", at(kBottom, {0, 150}, {440, 440}), {ui::kFullyRound, rgb(0xFFF0A0), rgb(0xFF9648)});
     skyline(root, rgb(0x8A4690), 360, 3, false);
-    pulse(icon(root, "Monster", at(kBottom, {0, 170}, {400, 400}), Icon::Monster), 0.015f);
+    pulse(icon(root, "Monster", at(kBottom, {0, 196}, {380, 380}), Icon::Monster), 0.015f);
     skyline(root, rgb(0x241F58), 270, 8, true);
 
     ui::Text& title = label(root, "Heading", at(kBottom, {0, 112}, {600, 56}), std::move(heading), 44);

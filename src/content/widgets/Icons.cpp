@@ -106,44 +106,31 @@ Drawing building() {
     return towers;
 }
 
-/// A horned head in profile, jaws open.
+/// Brontar's face. Each layer is drawn on the left, mirrored, and drawn again.
 Drawing monster() {
-    Drawing head = in(kOrangeTone)
-                       .blob({{38, 28}, {38, 28}, {24, 18}, {21, 7}, {21, 7}, {34, 14}, {50, 20}, {50, 20}})
-                       .polygon({{24, 36}, {8, 38}, {19, 50}})
-                       .polygon({{18, 54}, {7, 62}, {17, 68}})
-                       .polygon({{16, 72}, {7, 83}, {16, 87}})
-                       .polygon({{76, 30}, {86, 18}, {87, 34}});
-    head.pen(kRedTone.dark).polygon({{46, 54}, {80, 48}, {72, 72}}).pen(kWhite);
-    for (const float x : {60.0f, 70.0f, 80.0f})
-        head.polygon({{x - 4, 48}, {x + 4, 47}, {x, 57}}, 0.5f)
-            .polygon({{x - 8, 30 + x * 0.55f}, {x - 1, 34 + x * 0.55f}, {x - 2, 23 + x * 0.55f}}, 0.5f);
-    return head.pen(kTealTone.light, kTealTone.dark)
-        .blob({{14, 93},
-               {14, 93},
-               {16, 60},
-               {27, 31},
-               {50, 19},
-               {68, 26},
-               {89, 32},
-               {91, 47},
-               {91, 47},
-               {66, 50},
-               {47, 55},
-               {47, 55},
-               {62, 66},
-               {82, 74},
-               {82, 74},
-               {74, 83},
-               {56, 81},
-               {54, 93},
-               {54, 93}})
-        .pen(kYellowTone.light)
-        .blob({{45, 32}, {45, 32}, {62, 38}, {62, 38}, {51, 42}})
-        .pen(kInk)
-        .oval({54, 38}, {1.8f, 3.4f})
-        .line({{43, 30}, {64, 37}}, 3)
-        .disc({83, 37}, 1.8f);
+    constexpr Color kMane = rgb(0xE9E8FA), kIvory = rgb(0xFFF8E0), kHide = rgb(0x2F6FEA), kDarkHide = rgb(0x1D3FA8);
+    Drawing face;
+    const auto bothSides = [&](const auto& half) {
+        half();
+        face.mirrored();
+        half();
+    };
+    bothSides([&] {
+        face.pen(kMane).disc({22, 58}, 11).disc({26, 75}, 12).disc({41, 84}, 9).disc({45, 29}, 8);
+        face.pen(kYellowTone.light, kOrangeTone.light)
+            .polygon({{36, 35}, {22, 31}, {26, 21}, {15, 18}, {13, 7}, {8, 23}, {18, 26}, {12, 37}, {29, 46}});
+    });
+    face.pen(kBlueTone.light, kDarkHide).oval({50, 53}, {27, 24}).pen(kHide, kDarkHide).box({24, 57}, {76, 88}, 15);
+    face.pen(rgb(0x7A1428)).box({31, 65}, {69, 80}, 7).pen(kRedTone.light).oval({50, 78}, {8, 2.5f});
+    bothSides([&] {
+        face.pen(kIvory)
+            .polygon({{38, 66}, {43, 66}, {40.5f, 71}}, 0.5f)
+            .polygon({{44.5f, 66}, {49.5f, 66}, {47, 70}}, 0.5f);
+        face.blob({{24, 57}, {24, 57}, {31, 68}, {37, 78}, {37, 78}, {27, 75}});
+        face.pen(rgb(0xFFF0A0)).blob({{31, 44}, {31, 44}, {45, 50}, {45, 50}, {35, 54}});
+        face.pen(kInk).disc({39, 50}, 2.6f).line({{30, 42}, {46, 48.5f}}, 4);
+    });
+    return face.box({43, 55}, {57, 62}, 3.4f);
 }
 
 Drawing draw(Icon icon) {
