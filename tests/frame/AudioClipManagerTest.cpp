@@ -24,7 +24,7 @@ TEST_F(AudioClipManagerTest, PlaysByNameWithinTheFluctuationsAndWarnsOfUnknownNa
     EXPECT_THAT(journal.entries(Channel::Sounds), testing::ElementsAre("CityMusic", "Click", "CoinCollected"));
     EXPECT_TRUE(journal.mentions(Channel::Log, "SoundManager: No sound found (Nothing)"));
 
-    const Clip& crash = *bank.getSound("Building_Crash0");
+    const AudioClipManager::Clip& crash = *bank.getSound("Building_Crash0");
     std::set<float> pitches;
     for (int i = 0; i < 20; ++i) {
         bank.Play(crash.name);
