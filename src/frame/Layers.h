@@ -24,5 +24,8 @@ inline constexpr int kMapOnly = 13;
 inline constexpr int kPortraits = 14;
 /// Triggers that notice only the monster.
 inline constexpr int kMonsterSensors = 20;
+/// The trees of the monster map, and the part of its monster that alone touches them.
+inline constexpr int kTrees = 28;
+inline constexpr int kTreeFeller = 29;
 
 } // namespace brontar::layers

@@ -26,6 +26,8 @@ Routine watchVideo(Component& owner, std::function<void()> onReward, std::functi
     onClosed(*rewarded);
 }
 
+bool videosAreSwitchedOff() { return true; }
+
 void openMoreGamesPage() {}
 
 void openRatingPage() {}

@@ -12,6 +12,9 @@ bool askForVideo(Component& owner, std::function<void()> onReward);
 /// The same, but `onClosed` always follows: when the video has closed, or at once if none is shown.
 Routine watchVideo(Component& owner, std::function<void()> onReward, std::function<void(bool rewarded)> onClosed);
 
+/// The ads layer then turns every video down without a word to the player.
+bool videosAreSwitchedOff();
+
 void openMoreGamesPage();
 void openRatingPage();
 

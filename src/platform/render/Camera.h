@@ -37,6 +37,10 @@ public:
     TexturePtr target;
     /// Draws its target only in every so many frames, which is plenty for a small map.
     int framesPerPicture = 1;
+    /// Draws its target only once: for portraits.
+    bool still = false;
+    /// For the renderer.
+    bool stillTaken = false;
 
     Background background = Background::Sky;
     Color backgroundColor = kBlack;

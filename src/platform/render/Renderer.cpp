@@ -42,7 +42,8 @@ void drawView(Passes& passes, Stage& stage, const View& view) {
 /// Those with a target come first, so that the others can show it.
 std::vector<Camera*> camerasDue(const Stage& stage) {
     std::vector<Camera*> cameras = stage.cameras;
-    std::erase_if(cameras, [&](const Camera* camera) {
+    std::erase_if(cameras, [&](Camera* camera) {
+        if (camera->still) return std::exchange(camera->stillTaken, true);
         return camera->target && (stage.drawing - 1) % std::uint64_t(std::max(camera->framesPerPicture, 1)) != 0;
     });
     std::ranges::stable_sort(cameras, std::less(), [](Camera* each) { return std::pair(!each->target, each->depth); });

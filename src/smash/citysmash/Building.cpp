@@ -2,7 +2,6 @@
 
 #include "frame/AudioClipManager.h"
 #include "platform/animation/Tweens.h"
-#include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Model.h"
 #include "smash/citysmash/GamePlay_Handler.h"
@@ -13,11 +12,6 @@ namespace brontar {
 namespace {
 
 constexpr float kMarkerAfterSeconds = 30;
-constexpr float kEffectSeconds = 8;
-constexpr float kDebrisForce = 250;
-/// Takes the place of a blow's vertical part.
-constexpr float kDebrisLift = 2;
-constexpr int kDebrisTorque = 200;
 
 constexpr float kPickupLift = 2.5f;
 constexpr float kPickupJumpSeconds = 1.5f;
@@ -58,10 +52,7 @@ void Building::onStart() {
     const Ref<GamePlay_Handler>& level = GamePlay_Handler::instance;
     if (!level) return;
     if (gasStation && level->GasStationScore > 0) callAfter<&Building::Onhexagonfx>(kMarkerAfterSeconds);
-    for (const BuildingStructure& part : buildingParts) {
-        if (part.brokenMesh) part.brokenMesh->setActive(false);
-        if (part.buildingFX) part.buildingFX->setActive(false);
-    }
+    for (const BuildingStructure& part : buildingParts) part.hideWreckage();
 }
 
 void Building::Onhexagonfx() {
@@ -71,7 +62,7 @@ void Building::Onhexagonfx() {
 void Building::HandleUpdate(float hitAmount, Vec3 direction) {
     takeHit(hitAmount);
     if (!IsAlive() && !fallen_) fall();
-    breakParts(normalized({direction.x, kDebrisLift, direction.z}) * kDebrisForce);
+    breakParts(debrisForce(direction));
 }
 
 void Building::TankHitHandleUpdate(float hitAmount, Vec3 direction) {
@@ -101,21 +92,10 @@ void Building::fall() {
 }
 
 void Building::breakParts(Vec3 force) {
-    const auto twist = [this] { return float(random().between(-kDebrisTorque, kDebrisTorque - 1)); };
     for (const BuildingStructure& part : buildingParts) {
         if (part.hpTrigger < hitPoints) continue;
-        if (part.buildingFX) {
-            part.buildingFX->setActive(true);
-            part.buildingFX->destroy(kEffectSeconds);
-        }
         if (part.buildingMesh) hideIntactPart(*part.buildingMesh);
-        if (!part.brokenMesh) continue;
-        part.brokenMesh->setActive(true);
-        for (const Ref<Body>& piece : part.brokenMesh->allInChildren<Body>()) {
-            torqueVector = {twist(), twist(), twist()};
-            piece->addForce(force);
-            piece->addTorque(torqueVector);
-        }
+        part.burst(force, random(), torqueVector);
     }
 }
 
@@ -126,7 +106,7 @@ void Building::BonusSpawnScale() { throwPickups(RunnerHost::current->runnerMonst
 void Building::throwPickups(const Object& monster, const Scatter& scatter) {
     const Template& pickup = monster.get<Player_Controller>()->RadiationBonus;
     if (!pickup) return;
-    const Vec3 origin = pickupOrigin();
+    const Vec3 origin = dropPoint(object(), kPickupLift);
     const int count = random().between(2, 3);
     for (int i = 0; i < count; ++i) {
         const float spread = scatter.spreads.at(std::size_t(i));
@@ -135,12 +115,6 @@ void Building::throwPickups(const Object& monster, const Scatter& scatter) {
             .jump(world().spawn(pickup, origin), origin + offset, scatter.jumpHeight, kPickupJumpSeconds)
             .delay(float(i) * kPickupStaggerSeconds);
     }
-}
-
-Vec3 Building::pickupOrigin() const {
-    const auto box = object().get<Collider>();
-    if (!box || box->shape().kind != Shape::Kind::Box) return object().position();
-    return object().position() + flat(object().directionToWorld(box->shape().centre)) + kUp * kPickupLift;
 }
 
 void Building::RadRandom() {

@@ -1,22 +1,14 @@
 // A building or gas station that breaks part by part as its hit points fall, and pays out once when it comes down.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "frame/Breakage.h"
 #include "platform/scene/Event.h"
 
 namespace brontar {
 
 class Player_Controller;
 
-/// One breakable part. Any of its objects may be unset.
-struct BuildingStructure {
-    Ref<Object> buildingMesh;
-    /// The debris, holding rigid bodies.
-    Ref<Object> brokenMesh;
-    Ref<Object> buildingFX;
-    /// The part breaks once the hit points are at or below this.
-    float hpTrigger = 0;
-};
+using BuildingStructure = BreakStage;
 
 class Building : public Component {
 public:
@@ -62,7 +54,6 @@ private:
     void fall();
     void breakParts(Vec3 force);
     void throwPickups(const Object& monster, const Scatter& scatter);
-    Vec3 pickupOrigin() const;
 
     bool fallen_ = false;
 };

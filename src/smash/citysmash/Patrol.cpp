@@ -1,10 +1,10 @@
 #include "smash/citysmash/Patrol.h"
 
-#include "smash/citysmash/PropsController.h"
+#include "frame/Breakage.h"
 
 namespace brontar {
 
-void Patrol::onWake() { prop_ = object().get<PropsController>(); }
+void Patrol::onWake() { prop_ = object().get<Wreckable>(); }
 
 void Patrol::onStep() {
     if (!prop_->intact()) return setEnabled(false);

@@ -5,7 +5,7 @@
 
 namespace brontar {
 
-class PropsController;
+class Wreckable;
 
 class Patrol : public Component {
 public:
@@ -22,7 +22,7 @@ public:
     void onStep() override;
 
 private:
-    Ref<PropsController> prop_;
+    Ref<Wreckable> prop_;
 };
 
 } // namespace brontar

@@ -1,5 +1,6 @@
 #include "smash/monster/Player_Controller.h"
 
+#include "frame/HealthDisplay.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr float kFullHealth = 100;
 constexpr float kDrainPerFrame = 0.01f;
-constexpr float kYellowBelowFill = 0.5f;
-constexpr float kRedBelowFill = 0.15f;
 constexpr float kHandBackSeconds = 1.5f;
 constexpr float kGroundRayLift = 0.1f;
 constexpr float kAnimatorDampSeconds = 0.1f;
@@ -108,12 +107,7 @@ void Player_Controller::AddHealth(float healthValue) {
 
 void Player_Controller::UpdateHP() {
     const Ref<GamePlay_Handler>& level = GamePlay_Handler::instance;
-    if (!level) return;
-    const float fill = HealthAmount / HealthMax;
-    level->HealthBar->setFill(fill);
-    if (fill < kYellowBelowFill) level->HealthText->color = kYellow;
-    if (fill < kRedBelowFill) level->HealthText->color = kRed;
-    level->HealthText->text = toText(int(std::ceil(HealthAmount))) + "/" + toText(HealthMax);
+    if (level) showHealth(*level->HealthBar, *level->HealthText, HealthAmount, HealthMax);
 }
 
 void Player_Controller::ResetToOpenWorld() {

@@ -1,0 +1,122 @@
+#include "maplevels/ui/UIIngameWinn.h"
+
+#include "maplevels/Advertising.h"
+#include "maplevels/levels/LevelManagers.h"
+#include "maplevels/monster/MonsterSelectors.h"
+#include "maplevels/monster/PlayerCollidersScripts.h"
+#include "maplevels/save/PersistentDataManagers.h"
+#include "maplevels/ui/UILevelTasksTexts.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace brontar::maplevels {
+namespace {
+
+std::string verbFor(LevelTasksTypes type) {
+    switch (type) {
+    case LevelTasksTypes::None: logWarning("Bad task type: " + nameOf(type)); return "";
+    case LevelTasksTypes::Helicopters: return "Down";
+    case LevelTasksTypes::Oiltanks: return "Blast";
+    case LevelTasksTypes::Enemies: return "Eliminate";
+    case LevelTasksTypes::Radiation: return "Collect";
+    default: return "Crash";
+    }
+}
+
+void showSum(ui::Text& text, const std::string& caption, int coins) {
+    text.text = caption + toText(coins);
+    if (coins > 0) text.color = kGreen;
+}
+
+} // namespace
+
+void UIIngameWinn::OnInit() {
+    if (std::exchange(opened_, true)) return;
+    FillTasks();
+    UIIngameEnding::OnInit();
+}
+
+std::vector<UIIngameWinn::Row> UIIngameWinn::judgeRun() {
+    LevelManagers& levels = *LevelManagers::Instance();
+    const Level& level = levels.GetCurrentLevel();
+    PersistentLevelDatas& record = saved().level(levels.currentLevel);
+    const LevelModeEnums mode = LevelDataClasss::levelMode;
+
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < level.tasks.size(); ++i) {
+        const LevelTasks& task = level.tasks[i];
+        const bool waived = levels.isWaived(i);
+        const bool done = waived || levels.stats[task.type] >= task.countIn(mode);
+        if (done) record.earnTaskStar(mode, i);
+        const std::string asked = verbFor(task.type) + " " + toText(task.countIn(mode)) + " " + nameOf(task.type);
+        rows.push_back(
+            {waived ? "Complete level" : asked, task.type, done, task.rewardIn(mode), record.hasTaskStar(mode, i)});
+    }
+    if (LevelDataClasss::armyIsBeaten()) record.earnEnemyStar(mode);
+    rows.push_back({"Eliminate " + toText(LevelDataClasss::enemiesCount) + " enemies", LevelTasksTypes::Enemies,
+                    LevelDataClasss::armyIsBeaten(), level.enemiesRewardIn(mode), record.hasEnemyStar(mode)});
+    return rows;
+}
+
+void UIIngameWinn::addRow(const Row& row) {
+    const UITaskStatsWidget& widget = *world().spawn(widgetPrefab, *tasksContainer).get<UITaskStatsWidget>();
+    widget.taskText->text = row.text;
+    widget.taskText->color = row.done ? kGreen : kRed;
+    widget.imgTask->sprite = _uILevelTasksText->taskImages[row.type];
+    showSum(*widget.incomeText, " ", row.done ? row.reward : 0);
+    widget.doneImage->setActive(row.done);
+    widget.failedImage->setActive(!row.done);
+    widget.starImage->setActive(row.star);
+}
+
+void UIIngameWinn::FillTasks() {
+    WinPose->sprite = PlayerPose.at(std::size_t(chosenMonster(prefs())));
+    const std::vector<Row> rows = judgeRun();
+    const bool flawless = std::ranges::all_of(rows, &Row::done);
+    const int bonus = flawless ? playedLevel().allTasksRewardIn(LevelDataClasss::levelMode) : 0;
+    rewardTotal = bonus + LevelDataClasss::radCollected;
+    for (const Row& row : rows) {
+        addRow(row);
+        if (row.done) rewardTotal += row.reward;
+    }
+    showSum(*bonusText, "All tasks complete bonus: ", bonus);
+    showSum(*radCollectedText, "Radiation collected: ", LevelDataClasss::radCollected);
+    showSum(*totalText, "Total: ", rewardTotal);
+    totalX2Text->setActive(false);
+    x2Button->interactable = rewardTotal > 0;
+
+    saved().coinCount += rewardTotal;
+    PlayerCollidersScripts::instance->UpdateCoins();
+    saved().Save();
+}
+
+void UIIngameWinn::OnRewardedWatchClick() {
+    x2Button->interactable = false;
+    waitForRewardedVideoResultFlag = true;
+    run(watchVideo(
+        *this, [this] { OnRewardedVideoFinished(); }, [this](bool paid) { OnRewardedVideoClosed(paid); }));
+    run(showDoubling());
+}
+
+Routine UIIngameWinn::showDoubling() {
+    while (waitForRewardedVideoResultFlag) co_await waitRealSeconds(1);
+    if (!isRewardedVideoWatched) co_return;
+    showSum(*totalText, "Total: ", 2 * rewardTotal);
+    totalX2Text->setActive(true);
+}
+
+void UIIngameWinn::OnRewardedVideoFinished() {
+    saved().coinCount += rewardTotal;
+    saved().Save();
+    PlayerCollidersScripts::instance->UpdateCoins();
+    OnRewardedVideoClosed(true);
+    logInfo("skipInterstitialOnce = true");
+    skipInterstitialOnce = true;
+}
+
+void UIIngameWinn::OnRewardedVideoClosed(bool isFinished) {
+    isRewardedVideoWatched = isFinished;
+    waitForRewardedVideoResultFlag = false;
+}
+
+} // namespace brontar::maplevels

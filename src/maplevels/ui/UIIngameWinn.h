@@ -1,0 +1,61 @@
+// The result of a run, won or lost: lists each task with its star and its pay, pays the total, and offers to double it.
+#pragma once
+
+#include "maplevels/levels/Level.h"
+#include "maplevels/ui/UIIngameEnding.h"
+#include "platform/ui/Image.h"
+
+namespace brontar::maplevels {
+
+class UILevelTasksTexts;
+
+/// One row of the result.
+class UITaskStatsWidget : public Component {
+public:
+    Ref<ui::Text> taskText, incomeText;
+    Ref<ui::Image> imgTask;
+    Ref<Object> doneImage, failedImage, starImage;
+};
+
+class UIIngameWinn : public UIIngameEnding {
+public:
+    /// Carries a `UITaskStatsWidget`.
+    Template widgetPrefab;
+    Ref<Object> tasksContainer;
+    Ref<ui::Text> bonusText, radCollectedText, totalText;
+    Ref<Object> totalX2Text;
+    Ref<ui::Button> x2Button;
+    Ref<UILevelTasksTexts> _uILevelTasksText;
+    /// By monster.
+    std::vector<ui::Sprite> PlayerPose;
+    Ref<ui::Image> WinPose;
+
+    /// A run has one result: later calls do nothing.
+    void OnInit() override;
+    /// Earns the stars, pays and saves.
+    void FillTasks();
+    /// Asks for the video that doubles the pay.
+    void OnRewardedWatchClick();
+    void OnRewardedVideoFinished();
+    void OnRewardedVideoClosed(bool isFinished);
+
+private:
+    struct Row {
+        std::string text;
+        LevelTasksTypes type;
+        bool done;
+        int reward;
+        /// Earned now or in an earlier run.
+        bool star;
+    };
+    std::vector<Row> judgeRun();
+    void addRow(const Row& row);
+    Routine showDoubling();
+
+    int rewardTotal = 0;
+    bool waitForRewardedVideoResultFlag = false;
+    bool isRewardedVideoWatched = true;
+    bool opened_ = false;
+};
+
+} // namespace brontar::maplevels
