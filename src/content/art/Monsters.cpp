@@ -25,8 +25,8 @@ struct Textures {
     static constexpr int kDapples = 14, kVeins = 6;
     TexturePtr calm = hideTexture(
         kWhite, kDapples, [](float noise) { return kWhite.shaded(1 - 0.11f * fractionBetween(0.6f, 0.66f, noise)); });
-    TexturePtr scorched =
-        hideTexture(rgb(0xFFD8C8), kVeins, [](float noise) { return blend(rgb(0xE08878), kWhite, vein(noise)); });
+    TexturePtr scorched = hideTexture(rgb(0xFFF0E4), kVeins,
+                                      [](float noise) { return blend(rgb(0xFFB8B0), rgb(0x604030), vein(noise)); });
     TexturePtr veins =
         hideTexture(rgb(0x181818), kVeins, [](float noise) { return kWhite.shaded(0.1f + 0.9f * vein(noise)); });
 };
