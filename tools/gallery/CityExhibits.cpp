@@ -81,6 +81,14 @@ std::function<void(Object&)> town(Vec3 eye, Vec3 target, bool night = false) {
     };
 }
 
+void grounds(Object& root) {
+    static constexpr std::array kGrounds{Ground::Park, Ground::Plaza, Ground::CarPark, Ground::Water};
+    addStreets(root, {.columns = 4,
+                      .rows = 3,
+                      .groundAt = [](int column, int) { return kGrounds.at(std::size_t(column)); },
+                      .sites = {{0, 1, 3, 2, Ground::Airfield}, {3, 1, 1, 2, Ground::Gardens}}});
+}
+
 using enum BuildingKind;
 const Exhibits kExhibits{
     {"city-homes", buildings({House, Shop, Terrace}, 6)},
@@ -92,6 +100,7 @@ const Exhibits kExhibits{
      lineUp(2, 2, 45,
             [](Object& root, int i, Pose pose) { placeBuilding(root, buildingArt(i ? Hangar : Terminal), pose); })},
     {"city-damage", lineUp(15, 5, 24, damaged)},
+    {"city-grounds", grounds},
     {"prop-trees",
      lineUp(12, 6, 7, [](Object& root, int i, Pose pose) { place(root, treeArt(Tree(i % 6), i / 6), pose); })},
     {"prop-street", props(Prop::Lamp, Prop::Ramp, 9)},

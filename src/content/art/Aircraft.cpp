@@ -133,7 +133,7 @@ void addWideBody(Modeller& m, Color color, Color fin) {
                station(10.6f, 3, 1.9f), station(12.4f, 2.6f, 1.1f), station(13.2f, 2.5f, 0)},
               10)
         .smooth(false);
-    m.cabin({0, 3.75f, 10.1f}, {2.7f, 3}, {1.9f, 1.6f}, 1.15f, -0.5f);
+    m.cabin({0, 4.05f, 10}, {3.2f, 3.6f}, {2.1f, 2.4f}, 1.3f, -0.7f);
     m.bothSides([&] { addWing(m, {0, 4.5f, -11.8f}, 3.2f, {5.6f, 4.8f, -13.2f}, 1.5f); });
     addWing(m.paint(fin), {0, 4.6f, -10.8f}, 5, {0, 10.4f, -13.4f}, 2);
     m.axle({0, 0.65f, -1.5f}, 0.7f, 3.6f).axle({0, 0.6f, 8.5f}, 0.65f, 0.8f);

@@ -48,8 +48,8 @@ void addGun(Modeller& m, float x, float length, float radius, Color color) {
 
 void addRoundels(Modeller& m, Vec3 centre, float radius) {
     m.bothSides([&] {
-        m.paint(kSnow).disc(centre, kRight, radius, 6);
-        m.paint(kCherry).disc(centre + kRight * 0.02f, kRight, radius * 0.55f, 4);
+        m.paint(kNavy).disc(centre, kRight, radius, 6);
+        m.paint(kSunflower).disc(centre + kRight * 0.02f, kRight, radius * 0.75f, 3);
     });
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float kFarFrom = 75, kTyreWidth = 0.36f;
+constexpr float kFarFrom = 65, kTyreWidth = 0.36f;
 
 /// In metres. The cabin is given by the z of its ends, at its base and at its roof.
 struct CarShape {
@@ -22,7 +22,7 @@ struct CarShape {
 constexpr CarShape kShapes[] = {
     {"Hatchback", kLime, 3.8f, 1.9f, 0.4f, 1.0f, 1.75f, {-1.75f, 0.9f}, {-1.45f, 0.3f}},
     {"Saloon", kCobalt, 4.7f, 2, 0.41f, 1.0f, 1.68f, {-1.55f, 1.05f}, {-1.05f, 0.4f}},
-    {"SportsCar", kCherry, 4.6f, 2.1f, 0.4f, 0.88f, 1.35f, {-1.6f, 0.95f}, {-0.7f, 0.05f}, 0.28f},
+    {"SportsCar", kCherry, 4.6f, 2.1f, 0.38f, 0.93f, 1.4f, {-1.6f, 0.95f}, {-0.7f, 0.05f}, 0.24f},
     {"Pickup", kOrange, 5.1f, 2.1f, 0.5f, 1.25f, 2.0f, {-0.55f, 1.3f}, {-0.45f, 0.8f}, 0.08f},
     {"Van", kTeal, 4.9f, 2.1f, 0.43f, 1.3f, 2.3f, {-2.35f, 2.0f}, {-2.25f, 1.45f}},
     {"OffRoader", kSunflower, 4.3f, 2.1f, 0.58f, 1.4f, 2.2f, {-2.0f, 0.8f}, {-1.9f, 0.5f}, 0.05f},

@@ -12,7 +12,7 @@ using namespace palette;
 constexpr float kDegreesPerSecond = 140;
 /// They must catch the eye from further off than their size suggests.
 constexpr float kDrawDistance = 160;
-constexpr float kGlow = 0.65f;
+constexpr float kGlow = 0.9f;
 constexpr Vec3 kMiddle{0, 0.5f, 0};
 
 Modeller& shine(Modeller& m, Color color) {

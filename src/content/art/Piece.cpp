@@ -21,7 +21,7 @@ MeshPtr crumpled(const Piece& piece) {
         const float raised = clamp01(2 * vertex.position.y / piece.size.y);
         vertex.position.y *= kWreckHeightShare;
         vertex.position += Vec3(noise(1), noise(2), noise(3)) * (dent * raised);
-        vertex.color = blend(vertex.color, kSoot, 0.8f + noise(4) * 0.6f);
+        vertex.color = blend(vertex.color, kSoot, 0.7f + noise(4) * 0.6f);
         vertex.glow = 0;
         // Without its pictures it has no lamps or windows to light up at night.
         if (vertex.uv != plain) vertex.color = kSoot.shaded(0.6f);

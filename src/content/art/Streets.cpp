@@ -10,8 +10,8 @@ namespace {
 using namespace palette;
 
 /// Distances in metres at which the ground gives up its details.
-constexpr float kCloseUpTo = 45, kFarFrom = 190, kMarkingsUpTo = 260;
-constexpr float kMarkingHeight = 0.03f;
+constexpr float kCloseUpTo = 45, kFarFrom = 110, kMarkingsFarFrom = 150, kPoolsUpTo = 260;
+constexpr float kMarkingHeight = 0.03f, kCrossingDepth = 3;
 
 /// Flat colours need no texture, which matters for what fills most of the screen.
 const MaterialPtr& groundMaterial() {
@@ -19,10 +19,13 @@ const MaterialPtr& groundMaterial() {
     return material;
 }
 
+/// From the middle of a road to that of its crossings, which lie clear of the corners.
+float crossingOffset(float length, float roadWidth) { return (length - roadWidth) / 2 - 3.4f; }
+
 /// Along z, about its middle: a crossing at each end and a broken line between them.
 MeshPtr roadMarkings(float length, float roadWidth) {
-    constexpr float kCrossingDepth = 3, kStripePitch = 1.9f, kDashPitch = 6;
-    const float crossing = (length - roadWidth) / 2 - 3.4f, stopLine = crossing - kCrossingDepth / 2 - 1.2f;
+    constexpr float kStripePitch = 1.9f, kDashPitch = 6;
+    const float crossing = crossingOffset(length, roadWidth), stopLine = crossing - kCrossingDepth / 2 - 1.2f;
     const float stripes = std::floor(roadWidth / kStripePitch), dashes = std::floor(2 * stopLine / kDashPitch);
     MeshBuilder m;
     m.translate(kUp * kMarkingHeight).color(kSnow);
@@ -35,6 +38,17 @@ MeshPtr roadMarkings(float length, float roadWidth) {
     m.color(kSunflower);
     for (float dash = 0; dash < dashes; ++dash)
         m.ground({0, 0, kDashPitch * (dash - (dashes - 1) / 2)}, {0.35f, kDashPitch / 2});
+    return m.build();
+}
+
+/// From afar the broken line blurs into a faint whole one, and each crossing into a band.
+MeshPtr farRoadMarkings(float length, float roadWidth) {
+    const float crossing = crossingOffset(length, roadWidth);
+    MeshBuilder m;
+    m.translate(kUp * (3 * kMarkingHeight));
+    m.color(blend(kAsphalt, kSunflower, 0.45f)).ground(kZero, {0.5f, 2 * (crossing - kCrossingDepth)});
+    for (float z : {-crossing, crossing})
+        m.color(blend(kAsphalt, kSnow, 0.5f)).ground({0, 0, z}, {roadWidth - 1.5f, kCrossingDepth});
     return m.build();
 }
 
@@ -53,7 +67,7 @@ void addLampPools(Object& root, std::span<const Streets::Spot> lamps, float scal
     }
     Model& model = root.create("LampPools").add<Model>(m.build(), light);
     model.castsShadow = false;
-    model.drawDistance = kMarkingsUpTo * scale;
+    model.drawDistance = kPoolsUpTo * scale;
 }
 
 class StreetGrid {
@@ -140,6 +154,7 @@ private:
         for (int axis : {0, 1}) {
             const glm::ivec2 step(1 - axis, axis), aside(axis, 1 - axis);
             const MeshPtr markings = roadMarkings(pitch_[axis], plan_.roadWidth);
+            const MeshPtr farMarkings = farRoadMarkings(pitch_[axis], plan_.roadWidth);
             for (int row = 0; row + step.y <= plan_.rows; ++row)
                 for (int column = 0; column + step.x <= plan_.columns; ++column) {
                     const Site* site = siteAt(column, row);
@@ -147,7 +162,7 @@ private:
                     const glm::ivec2 from(column, row);
                     streets_.roads.push_back({junctionAt(from), junctionAt(from + step)});
                     const Pose pose{gridPoint(Vec2(from) + Vec2(step) / 2.0f), aroundAxis(kUp, axis == 0 ? 90 : 0)};
-                    addGround("Markings", pose, markings).drawDistance = kMarkingsUpTo * root_.scale().y;
+                    addGround("Markings", pose, markings).addFarMesh(kMarkingsFarFrom * root_.scale().y, farMarkings);
                 }
         }
     }

@@ -67,8 +67,10 @@ void addFacet(Modeller& m, Vec3 a, Vec3 b, Vec3 c, float sea, bool wooded, Rando
     m.paint(landColor((a + b + c) / 3.0f, sea, random)).triangle(a, b, c);
     for (int tree = 0; wooded && tree < 2; ++tree) {
         const Vec3 spot = blend(blend(a, b, random.unit()), c, random.range(0.05f, 0.7f));
-        if (spot.y < -kSeaDepth / 2 || smoothNoise(Vec2(spot.x, spot.z) / 70.0f, 9) < 0.45f) continue;
-        const Tree kind = sea > 0.5f && spot.y < 1 ? Tree::Palm : random.chance(0.6f) ? Tree::Pine : Tree::Oak;
+        // Palms keep to the dry sand, a little way down from the sea wall.
+        const bool noRoom = spot.y < -kSeaDepth / 2 || (sea == 1 && spot.y > -kSeaDepth / 10);
+        if (noRoom || smoothNoise(Vec2(spot.x, spot.z) / 70.0f, 9) < 0.45f) continue;
+        const Tree kind = sea > 0.5f && spot.y < 1 ? Tree::Palm : random.chance(0.8f) ? Tree::Pine : Tree::Poplar;
         m.push().translate(spot).rotate(0, random.range(0, 360), 0).scale(random.range(1.2f, 2));
         m.append(*treeArt(kind, random.below(4)).farMesh).pop();
     }
@@ -102,7 +104,7 @@ void addBarrier(Modeller& m, const Spoke& from, const Spoke& to) {
 }
 
 MeshPtr modelSlice(const Spoke& from, const Spoke& to, const SurroundPlan& plan, Random& random) {
-    constexpr float kWoodsUpTo = 220;
+    constexpr float kWoodsUpTo = 170;
     const auto seed = std::uint32_t(plan.seed);
     const float sea = (from.sea + to.sea) / 2;
     Modeller m;

@@ -8,7 +8,7 @@ namespace {
 using namespace palette;
 using Sketch = BuildingSketch;
 
-constexpr std::array kDecks{kRoofing, rgb(0xC99A82), rgb(0x7FA6A8), rgb(0xB9B2A4), rgb(0x7F8BB0)};
+constexpr std::array kDecks{kRoofing, rgb(0xC99A82), rgb(0x7FA6A8), rgb(0xB9B2A4), rgb(0x93A3C8)};
 constexpr std::array kCladdings{rgb(0x5E9FD8), kOrange, rgb(0x58B79A), kCoral, kSteel};
 
 /// For torn walls and debris, where a building is clad in sheet metal.
@@ -24,7 +24,7 @@ void addChimney(Sketch& s, Vec3 base, float height) {
 }
 
 void addAwning(Sketch& s, Footprint plan, int variant) {
-    const Vec3 top = plan.front(2.95f), edge = top + Vec3(0, -0.6f, 1.6f), half = kRight * (plan.size.x * 0.47f);
+    const Vec3 top = plan.front(2.95f), edge = top + Vec3(0, -0.45f, 1.2f), half = kRight * (plan.size.x * 0.47f);
     s.detail().wear(Picture::Stripes, variant).sheet({edge + half, top + half, top - half, edge - half});
     s.detail().plate(edge - kUp * 0.15f, {2 * half.x, 0.3f});
 }
@@ -42,7 +42,7 @@ void addRoofAdvert(Sketch& s, Vec3 foot, int variant) {
 
 void addMast(Sketch& s, Vec3 foot, float height) {
     s.solid([&](Modeller& m) { m.paint(kSnow).cone(foot, foot + kUp * height, 0.45f, 3, Caps::None); });
-    s.detail().neon(kCherry).sphere(foot + kUp * height, 0.45f, 4, 2);
+    s.detail().neon(kCherry).sphere(foot + kUp * height, 0.3f, 4, 2);
 }
 
 void addFlag(Sketch& s, Vec3 foot, Color color) {
@@ -51,14 +51,13 @@ void addFlag(Sketch& s, Vec3 foot, Color color) {
 }
 
 void addSmokestack(Sketch& s, Vec3 foot, float height) {
-    s.solid([&](Modeller& m) {
-        const auto ring = [&](float share, Color color) {
-            return TubePoint{foot + kUp * (height * share), 1.4f - share * 0.5f, 1, color};
-        };
-        m.paint(kWhite).tube(
-            {ring(0, kSnow), ring(0.6f, kCherry), ring(0.74f, kSnow), ring(0.87f, kCherry), ring(1, kCharcoal)}, 6,
-            Caps::End);
-    });
+    const auto ring = [&](float share, Color color) {
+        return TubePoint{foot + kUp * (height * share), 1.4f - share * 0.5f, 1, color};
+    };
+    s.detail().paint(kWhite).tube(
+        {ring(0, kSnow), ring(0.6f, kCherry), ring(0.74f, kSnow), ring(0.87f, kCherry), ring(1, kCharcoal)}, 6,
+        Caps::End);
+    s.distant().paint(kWhite).tube({ring(0, kSnow), ring(0.75f, kCherry), ring(1, kCherry)}, 3, Caps::End);
 }
 
 BuildingArt house(Sketch& s, int variant) {
@@ -133,7 +132,7 @@ BuildingArt block(Sketch& s, int variant) {
     s.floors(plan, 1, walls);
     s.breakLine(plan, walls);
     s.floors(plan, 1 + variant % 3, walls);
-    if (top.size != plan.size) s.ledge(plan, kSnow);
+    if (top.size != plan.size) s.flatRoof(plan, kSnow, kGrass);
     s.breakLine(top, walls);
     s.floors(top, 1 + variant / 2 % 2, walls);
     if (variant % 6 == 0) s.hipRoof(top, 4, cycle(kRoofs, variant / 6));
@@ -169,7 +168,8 @@ void addCrown(Sketch& s, Footprint plan, int variant, const Facade& walls) {
     case 0:
         s.flatRoof(plan, kSnow, kRoofing);
         s.detail().paint(kSnow).block(plan.at(s.level), {8, 1.4f, 8}, kSideFaces);
-        s.solid([&](Modeller& m) { m.wear(Picture::Helipad).ground(plan.at(s.level + 1.4f), {8, 8}); });
+        s.detail().wear(Picture::Helipad).ground(plan.at(s.level + 1.4f), {8, 8});
+        s.distant().wear(Picture::Helipad).ground(plan.at(s.level + 0.3f), {8, 8});
         break;
     case 1:
         s.ledge(plan, kSnow);
@@ -180,10 +180,11 @@ void addCrown(Sketch& s, Footprint plan, int variant, const Facade& walls) {
     case 2:
         s.ledge(plan, kSnow);
         s.solid([&](Modeller& m) {
-            m.wear(walls.uv).taperedBox(plan.at(s.level), plan.size, {plan.size.x, 0}, 7, {0, -plan.size.y / 2},
-                                        kFrontFace);
-            m.paint(kSnow).taperedBox(plan.at(s.level), plan.size, {plan.size.x, 0}, 7, {0, -plan.size.y / 2},
-                                      kSideFaces & ~kFrontFace);
+            const Vec2 ridge(plan.size.x, 0), shift(0, -plan.size.y / 2);
+            const float rise = 2 * Sketch::kFloorHeight;
+            m.wear(walls.part(4, 2))
+                .taperedBox(plan.at(s.level), plan.size, ridge, rise, shift, kSideFaces & ~kFrontFace);
+            m.wear(Picture::Solar).taperedBox(plan.at(s.level), plan.size, ridge, rise, shift, kFrontFace);
         });
         break;
     default:
@@ -289,12 +290,12 @@ BuildingArt gasStation(Sketch& s, int variant) {
     }
     s.breakLine(kiosk, cladding(kSnow));
     s.solid([&](Modeller& roof) {
-        roof.paint(brand).block({0, 5, 3}, {15, 1, 9}, kSideFaces).paint(kSnow).ground({0, 6, 3}, {15, 9});
+        roof.paint(brand).block({0, 5, 3}, {15, 1, 8}, kSideFaces).paint(kSnow).ground({0, 6, 3}, {15, 8});
         roof.wear(Picture::Sign, kFuelSign).ground({0, 6.1f, 3}, {-11, -3.4f});
     });
-    s.detail().lamp(kSnow).block({0, 5, 3}, {15, 1, 9}, kBottomFace);
-    s.detail().paint(kSnow).beam({8, 0, 8}, {8, 9, 8}, 0.4f);
-    addSign(s, {7, 9.5f, 8}, 5, kFuelSign);
+    s.detail().lamp(kSnow).block({0, 5, 3}, {15, 1, 8}, kBottomFace);
+    s.detail().paint(kSnow).beam({-5.5f, 3.8f, -7}, {-5.5f, 9, -7}, 0.4f);
+    addSign(s, {-5.5f, 9.8f, -7}, 6, kFuelSign);
     s.claim({{16, 17}}, 6);
     return s.finish("GasStation", cladding(brand), kSnow);
 }
@@ -377,8 +378,7 @@ BuildingArt controlTower(Sketch& s, int) {
     s.groundFloor(base, picture(Picture::Lobby));
     s.flatRoof(base, kCobalt, kRoofing);
     s.breakLine(shaft, walls);
-    for (Color band : {kSnow, kCherry, kSnow, kCherry, kSnow})
-        s.groundFloor(shaft, picture(Picture::Plain), 3.8f, band);
+    for (Color band : {kSnow, kCherry, kSnow}) s.groundFloor(shaft, picture(Picture::Plain), 6.3f, band);
     s.breakLine(shaft, walls);
     s.solid([&](Modeller& m) {
         m.paint(kSnow).lathe(shaft.at(s.level), {{2.6f, -1}, {5, 1.5f}}, 8, Caps::None);

@@ -6,9 +6,9 @@ namespace {
 using namespace palette;
 
 constexpr float kBayWidth = 3.6f;
-constexpr float kFarFrom = 170;
+constexpr float kFarFrom = 125;
 constexpr Color kInterior = rgb(0x8A7F7C);
-constexpr Color kDust = rgb(0xA39A92);
+constexpr Color kDust = rgb(0x8F8A8A);
 
 /// Models each side in a space in which it faces z from the origin.
 void eachWall(Modeller& m, Footprint plan, float y, const std::function<void(float width)>& model) {
@@ -30,7 +30,7 @@ LoftRing ringAround(Footprint plan, float y) {
 /// Walls darken towards the street, which sets a building firmly on the ground.
 MeshPtr shadedBuild(Modeller m) {
     m.edit({}, [](Vertex& vertex) {
-        if (vertex.normal.y < 0.5f) vertex.color = vertex.color.shaded(blend(0.84f, 1.0f, vertex.position.y / 7));
+        if (vertex.normal.y < 0.5f) vertex.color = vertex.color.shaded(blend(0.9f, 1.0f, vertex.position.y / 7));
     });
     return m.build();
 }
@@ -78,8 +78,8 @@ std::vector<MeshPtr> debrisOf(const Facade& walls, Color roof) {
 } // namespace
 
 void BuildingSketch::solid(const std::function<void(Modeller&)>& model) {
-    model(stages_.back().close);
-    model(stages_.back().distant);
+    model(detail());
+    model(distant());
 }
 
 void BuildingSketch::claim(Footprint plan, float top) {
@@ -117,7 +117,7 @@ void BuildingSketch::groundFloor(Footprint plan, UvRegion front, float height, C
 void BuildingSketch::ledge(Footprint plan, Color color) {
     const Vec2 size = plan.grown(0.3f).size;
     detail().paint(color).box(plan.at(level), {size.x, 0.5f, size.y});
-    stages_.back().distant.paint(color).ground(plan.at(level), plan.size);
+    distant().paint(color).ground(plan.at(level), plan.size);
 }
 
 void BuildingSketch::flatRoof(Footprint plan, Color parapet, Color deck) {
@@ -126,7 +126,7 @@ void BuildingSketch::flatRoof(Footprint plan, Color parapet, Color deck) {
                                   ringAround(inner, level + 0.8f), ringAround(inner, level)},
                                  Caps::None);
     detail().wear(Picture::Deck, 0, deck).ground(plan.at(level), inner.size);
-    stages_.back().distant.wear(Picture::Deck, 0, blend(deck, parapet, 0.25f)).ground(plan.at(level), plan.size);
+    distant().wear(Picture::Deck, 0, blend(deck, parapet, 0.25f)).ground(plan.at(level), plan.size);
 }
 
 void BuildingSketch::gableRoof(Footprint plan, float rise, Color tiles, Color gable, bool gableFront) {
@@ -155,10 +155,15 @@ void BuildingSketch::gableRoof(Footprint plan, float rise, Color tiles, Color ga
 }
 
 void BuildingSketch::hipRoof(Footprint plan, float rise, Color tiles) {
-    const Vec2 spread = plan.grown(0.6f).size, ridge = spread - std::min(spread.x, spread.y);
+    const Vec2 spread = plan.grown(0.6f).size;
     detail().paint(kSnow).box(plan.at(level - 0.15f), {spread.x, 0.3f, spread.y}, kSideFaces | kBottomFace);
     solid([&](Modeller& m) {
-        m.wear(Picture::Tiles, 0, tiles).taperedBox(plan.at(level), spread, ridge, rise, {0, 0}, kSideFaces);
+        // As outlines, which keep the rows of tiles straight where a tapered box would skew them.
+        const float run = std::min(spread.x, spread.y) / 2;
+        eachWall(m.wear(Picture::Tiles, 0, tiles), plan.grown(0.6f), level, [&](float width) {
+            const float half = width / 2;
+            m.polygon({{half, 0, 0}, {half - run, rise, -run}, {run - half, rise, -run}, {-half, 0, 0}});
+        });
     });
     claim(plan, level + rise);
 }
@@ -194,25 +199,25 @@ void BuildingSketch::addTornWalls(Modeller& m, Footprint plan, float base, const
 }
 
 void BuildingSketch::addRubble(BuildingStage& stage, Footprint plan, const BuildingArt& art, const Facade& walls) {
-    const float height = std::clamp(art.size.y * 0.15f, 1.5f, 4.0f);
+    const float height = std::clamp(art.size.y * 0.15f, 2.0f, 4.5f);
     Modeller m;
     m.push().scale({plan.size.x, height, plan.size.y});
-    m.paint(blend(kDust, walls.wall, 0.3f)).lathe(kZero, {{0.62f, 0}, {0.33f, 0.6f}, {0, 1}}, 7, Caps::None).pop();
+    m.paint(blend(kDust, walls.wall, 0.2f)).lathe(kZero, {{0.58f, 0}, {0.3f, 0.55f}, {0, 1}}, 7, Caps::None).pop();
     m.edit({}, [&](Vertex& vertex) {
         const float lump = smoothNoise({vertex.position.x, vertex.position.z});
         vertex.position.y *= 0.6f + 0.7f * lump;
-        vertex.color = vertex.color.shaded(0.7f + 0.35f * lump);
+        vertex.color = vertex.color.shaded(0.55f + 0.5f * lump);
     });
-    stage.farRemains = m.build();
-    addTornWalls(m, plan.grown(-0.5f), 0, walls, kFloorHeight * 0.8f);
     for (std::size_t i = 0; i < art.debris.size(); ++i) {
         const Vec3 outward =
             aroundAxis(kUp, 72.0f * float(i) + random.range(0, 40)) * kForward * random.range(0.12f, 0.33f);
         m.push()
             .translate(outward * Vec3(plan.size.x, 0, plan.size.y) + kUp * (height * 0.65f))
             .rotate(random.rotation());
-        m.scale(std::min(plan.size.x, plan.size.y) * random.range(0.18f, 0.26f)).append(*art.debris[i]).pop();
+        m.scale(std::min(plan.size.x, plan.size.y) * random.range(0.22f, 0.32f)).append(*art.debris[i]).pop();
+        if (i == 1) stage.farRemains = m.build();
     }
+    addTornWalls(m, plan.grown(-1), 0, walls, kFloorHeight);
     stage.remains = m.build();
 }
 
@@ -223,7 +228,7 @@ BuildingArt BuildingSketch::finish(std::string name, const Facade& walls, Color 
                      .debris = debrisOf(walls, roof),
                      .farFrom = kFarFrom}};
     const Footprint whole{{size_.x, size_.z}};
-    Modeller close, distant;
+    Modeller close, afar;
     for (std::size_t i = 0; i < stages_.size(); ++i) {
         const Stage& stage = stages_[i];
         const Footprint plan = i == 0 ? whole : stage.tear;
@@ -231,10 +236,10 @@ BuildingArt BuildingSketch::finish(std::string name, const Facade& walls, Color 
         BuildingStage made{plan.at((stage.base + top) / 2), {plan.size.x, top - stage.base, plan.size.y}};
         if (i == 0) addRubble(made, whole, art, walls);
         else {
-            Modeller torn = close, farTorn = distant;
+            Modeller torn = close, farTorn = afar;
             for (Modeller* m : {&torn, &farTorn})
                 m->wear(Picture::Deck, 0, kInterior.shaded(0.8f)).ground(plan.at(stage.base + 0.3f), plan.size);
-            addTornWalls(torn, plan, stage.base, stage.walls, kFloorHeight);
+            for (Modeller* m : {&torn, &farTorn}) addTornWalls(*m, plan, stage.base, stage.walls, kFloorHeight);
             for (const MeshPtr& chunk : {art.debris[1], art.debris[2], art.debris[4]}) {
                 const Vec2 spot = random.inCircle() * plan.size * 0.35f;
                 torn.push().translate(plan.at(stage.base + 0.8f) + Vec3(spot.x, 0, spot.y)).rotate(random.rotation());
@@ -245,10 +250,10 @@ BuildingArt BuildingSketch::finish(std::string name, const Facade& walls, Color 
         }
         art.stages.insert(art.stages.begin(), made);
         close.append(*stage.close.build());
-        distant.append(*stage.distant.build());
+        afar.append(*stage.distant.build());
     }
     art.mesh = shadedBuild(close);
-    art.farMesh = shadedBuild(distant);
+    art.farMesh = shadedBuild(afar);
     return art;
 }
 

@@ -30,6 +30,8 @@ public:
 
     /// For what shows only from near by.
     Modeller& detail() { return stages_.back().close; }
+    /// For what stands in for a detail from far away.
+    Modeller& distant() { return stages_.back().distant; }
     /// For what shows from any distance.
     void solid(const std::function<void(Modeller&)>& model);
 

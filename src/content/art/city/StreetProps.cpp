@@ -6,7 +6,7 @@ namespace brontar::art::design {
 using namespace palette;
 
 Piece lamp(int) {
-    constexpr float kDrawDistance = 200;
+    constexpr float kDrawDistance = 150;
     Modeller m;
     m.paint(kGunmetal).tube({{kZero, 0.22f}, {{0, 6.4f, 0}, 0.14f}, {{0, 7.2f, 1.5f}, 0.1f}}, 3, Caps::None);
     m.paint(kSteel).taperedBox({0, 7.15f, 1.9f}, {0.8f, 1.4f}, {0, 0.8f}, 0.3f, {0, 0}, kSideFaces);
@@ -17,7 +17,7 @@ Piece lamp(int) {
 }
 
 Piece trafficLight(int variant) {
-    constexpr float kDrawDistance = 130;
+    constexpr float kDrawDistance = 100;
     Modeller m;
     m.paint(kGunmetal).tube({{kZero, 0.18f}, {{0, 5.4f, 0}, 0.14f}, {{0, 5.9f, 3}, 0.1f}}, 3, Caps::None);
     m.paint(kSunflower).box({0, 5.4f, 3.2f}, {0.5f, 1.7f, 0.7f});

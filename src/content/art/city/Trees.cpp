@@ -6,17 +6,21 @@ namespace {
 
 using namespace palette;
 
-constexpr float kTrunkWidth = 1, kFarFrom = 110, kDrawDistance = 330;
+constexpr float kTrunkWidth = 1, kFarFrom = 85, kDrawDistance = 240;
 
 /// A lumpy ball of leaves, lighter towards the top.
 void addCrown(Modeller& m, Vec3 centre, Vec3 radii, Color color, int sides, int bands, int variant) {
     const auto start = m.mark();
-    m.paint(color).ellipsoid(centre, radii, sides, bands).edit(start, [&](Vertex& vertex) {
-        const Vec3 out = vertex.position - centre;
-        const float lump = smoothNoise(Vec2(out.x + out.y, out.z - out.y) * 3.0f, std::uint32_t(variant));
-        vertex.position = centre + out * (0.88f + 0.3f * lump);
-        vertex.color = blend(color.shaded(0.78f), blend(color, kLemon, 0.22f), out.y / radii.y / 2 + 0.5f);
-    });
+    // So few facets would look like a crate, so they are hidden.
+    m.paint(color)
+        .smooth(sides < 5 || bands < 3)
+        .ellipsoid(centre, radii, sides, bands)
+        .edit(start, [&](Vertex& vertex) {
+            const Vec3 out = vertex.position - centre;
+            const float lump = smoothNoise(Vec2(out.x + out.y, out.z - out.y) * 3.0f, std::uint32_t(variant));
+            vertex.position = centre + out * (0.88f + 0.3f * lump);
+            vertex.color = blend(color.shaded(0.88f), blend(color, kLemon, 0.28f), out.y / radii.y / 2 + 0.5f);
+        });
 }
 
 void addTrunk(Modeller& m, float height, bool far) {
@@ -55,12 +59,12 @@ MeshPtr model(Tree kind, Color color, int variant, bool far) {
     case Tree::Bush: addCrown(m, kUp * 0.6f, {1.2f, 0.9f, 1.2f}, color, 5, far ? 2 : 3, variant); break;
     case Tree::Poplar:
         addTrunk(m, 3, far);
-        addCrown(m, kUp * 5.2f, {1.7f, 3.6f, 1.7f}, color, far ? 4 : 5, far ? 3 : 4, variant);
+        addCrown(m, kUp * 5.2f, {1.7f, 3.6f, 1.7f}, color, far ? 3 : 5, far ? 3 : 4, variant);
         break;
     case Tree::Oak:
     case Tree::Blossom:
         addTrunk(m, 3.5f, far);
-        addCrown(m, kUp * 4.8f, {2.6f, 2.2f, 2.6f}, color, far ? 4 : 6, far ? 3 : 4, variant);
+        addCrown(m, kUp * 4.8f, {2.6f, 2.3f, 2.6f}, color, far ? 4 : 6, far ? 3 : 4, variant);
     }
     return m.build();
 }
