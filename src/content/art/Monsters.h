@@ -31,8 +31,8 @@ struct Monster {
     /// A scorched hide, to take the place of the material's texture during rage.
     TexturePtr rageTexture;
 };
-/// A new child of `parent`, with its feet at the origin and facing z. The body is about half as wide as it is high,
-/// and blows land about half its height ahead. In the fire pose the mouth points ahead and a little down.
+/// A new child of `parent`, with its feet at the origin and facing z. The trunk is about half as wide as it is high,
+/// and blows land about half its height ahead. In the fire pose the mouth points straight ahead.
 Monster buildMonster(Object& parent, int index, float height);
 
 // The clips' events.

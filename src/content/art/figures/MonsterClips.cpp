@@ -266,7 +266,7 @@ Clip MonsterClips::death() const {
                       .jaw = 14,
                       .tail{upright ? -24 : -4, 14},
                       .fans = -.6,
-                      .rightHand = reach(.8, .3, .3),
+                      .rightHand = upright ? reach(.8, .3, .3) : reach(.4, -.7, .3),
                       .leftHand = reach(.75, -.4, .3),
                       .airborne = upright ? 1.0f : 0};
     return keyed(1.5,

@@ -6,6 +6,8 @@ namespace {
 
 constexpr Color kPaint = rgb(0xFFBE1A), kIron = rgb(0x434A5C), kSteel = rgb(0xB7C2D0), kCopper = rgb(0xD9713A);
 constexpr Color kLamp = rgb(0xFF4630), kFurnace = rgb(0xFF9326);
+/// The head juts out, so that the bucket can drop clear of the boiler.
+constexpr Vec3 kHeadShift{0, .015, .075};
 
 void boiler(Sculptor& s) {
     s.rock(kPaint, kChest).lathe(kZero, {{.11, .42}, {.19, .48}, {.215, .62}, {.2, .72}, {.11, .78}}, 10);
@@ -71,7 +73,9 @@ void tools(Sculptor& s) {
 
 void sculpt(Sculptor& s) {
     boiler(s);
+    s.push().translate(kHeadShift);
     head(s);
+    s.pop();
     s.bothSides([&] { limbs(s); });
     tools(s);
 }
@@ -82,12 +86,12 @@ Species rivetonSpecies() {
     return {.profile = {"Riveton", "Built to demolish", kPaint, kLamp},
             .body = {.hips{0, .39, 0},
                      .chest{0, .46, 0},
-                     .head{0, .77, .05},
-                     .jaw{0, .79, .02},
-                     .crest{0, .91, .06},
+                     .head{0, .78, .11},
+                     .jaw{0, .805, .13},
+                     .crest{0, .925, .135},
                      .arm{{.25, .68, 0}, {.33, .52, -.04}, {.34, .39, .1}},
                      .legs{{{.11, .38, 0}, {.14, .23, .07}, {.14, .06, -.02}}}},
-            .mouth{0, .8, .25},
+            .mouth{0, .8, .32},
             .back{0, .78, -.12},
             .sculpt = sculpt,
             .suppleness = .85};

@@ -4,7 +4,7 @@
 namespace brontar::art {
 namespace {
 
-constexpr Color kStalk = rgb(0xF0E2B6), kCap = rgb(0x1FA860), kCapRim = rgb(0x12704F), kGills = rgb(0xF59A4A);
+constexpr Color kStalk = rgb(0xFFE9B0), kCap = rgb(0x1FA860), kCapRim = rgb(0x12704F), kGills = rgb(0xF59A4A);
 constexpr Color kRoot = rgb(0x8A5A3A), kSpore = rgb(0xDFFF4A), kSprout = rgb(0xFF7F45);
 
 /// One unit in radius, with its rim at the origin.
@@ -53,7 +53,7 @@ void sculpt(Sculptor& s) {
                 {{0, .64, .01}, .125}});
     s.hide(kStalk, kHead).tube({{{0, .58, .01}, .135}, {{0, .7, .02}, .135}, {{0, .83, 0}, .125}}, 10, Caps::None);
     s.hard(kGills, kChest).lathe({0, 0, .005}, {{.15, .52}, {.215, .5}, {.135, .59}}, 11, Caps::None);
-    s.maw({{0, .63, .09}, {.115, .05, .105}, {.125, .06, .12}, kStalk, kStalk, 6, .03});
+    s.maw({{0, .635, .135}, {.11, .05, .11}, {.12, .06, .125}, kStalk, kStalk, 6, .03});
     s.eye({{0, .755, .135}, .042, kSpore, kRoot, 0, 0});
     s.push().translate({0, .815, -.02}).rotate(-15, 0, 0).scale(.33);
     cap(s);
@@ -73,10 +73,10 @@ Species sporgulSpecies() {
             .body = {.hips{0, .32, 0},
                      .chest{0, .46, 0},
                      .head{0, .61, .01},
-                     .jaw{0, .63, 0},
+                     .jaw{0, .635, .09},
                      .arm{{.16, .53, .01}, {.29, .43, -.03}, {.33, .29, .09}},
                      .legs{{{.1, .32, 0}, {.14, .19, .08}, {.14, .06, -.01}}}},
-            .mouth{0, .62, .21},
+            .mouth{0, .62, .25},
             .back{0, 1.02, -.08},
             .sculpt = sculpt,
             .suppleness = .8};
