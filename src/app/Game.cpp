@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "content/scenes/map/MapScenes.h"
 #include "content/scenes/menu/MainScene.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -20,7 +21,7 @@ void installGame(World& world, const PlatformSettings& settings) {
 
     // The runner.
 
-    // The monster map.
+    maplevels::addScenes(world);
 
     // The open world.
 }

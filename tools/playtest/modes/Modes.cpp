@@ -1,5 +1,6 @@
 #include "playtest/Bot.h"
 #include "playtest/modes/CitySmash.h"
+#include "playtest/modes/MonsterMap.h"
 
 namespace brontar::playtest {
 
@@ -9,7 +10,7 @@ const std::vector<Mode>& modes() {
 
         // The runner.
 
-        // The monster map.
+        monsterMapMode(),
 
         // The open world.
     };

@@ -91,7 +91,7 @@ public:
 
     Town build() {
         art::addSurround(town_, {.size = streets_.size, .scale = kCityScale});
-        addGroundAndWalls();
+        smash::addGroundAndWalls(town_, streets_.size, kCityScale);
         addBuildings(town_.create("Buildings"));
         addStreetLife(town_.create("Props"));
         addDefences(town_.create("Defences"));
@@ -119,30 +119,8 @@ private:
         return {flat(beside.centre) - kForward * toRoad, aroundAxis(kUp, cell.column < kSide / 2 ? 90 : -90)};
     }
 
-    /// Sends it clockwise round a block, `fromKerb` units out into the road.
     void patrol(Object& vehicle, const Streets::Block& around, float fromKerb, float altitude, float speed) {
-        Patrol& patrol = vehicle.add<Patrol>();
-        const Vec2 half = around.size / 2.0f + fromKerb;
-        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}})
-            patrol.route.push_back(flat(around.centre) + Vec3{corner.x * half.x, altitude, corner.y * half.y});
-        patrol.speed = speed;
-        patrol.next = std::size_t(random_.below(4));
-        const Vec3 from = patrol.route[(patrol.next + 3) % 4], to = patrol.route[patrol.next];
-        vehicle.setPose({blend(from, to, random_.range(0.2f, 0.7f)), facing(to - from)});
-    }
-
-    void addGroundAndWalls() {
-        constexpr float kThickness = 40, kWallHeight = 120;
-        const Vec3 size{streets_.size.x, 0, streets_.size.y};
-        Object& ground = town_.create("Ground").setLayer(layers::kGround);
-        ground.tag = tags::kTerrain;
-        ground.add<Collider>(Shape::box(size * 2.0f + kUp * kThickness, -kUp * kThickness / 2.0f));
-        for (const Vec3& outward : {kRight, -kRight, kForward, -kForward}) {
-            Object& wall = town_.create("Boundary", outward * (size + kThickness) / 2.0f).setLayer(layers::kBoundary);
-            wall.tag = tags::kBoundaryWall;
-            const Vec3 across = glm::abs(outward);
-            wall.add<Collider>(Shape::standingBox(across * kThickness + (kOne - across) * size + kUp * kWallHeight));
-        }
+        smash::sendRound(vehicle, around, fromKerb, altitude, random_).speed = speed;
     }
 
     void addBuildings(Object& parent) {

@@ -1,5 +1,7 @@
 #include "content/scenes/map/Managers.h"
 
+#include "content/art/Monsters.h"
+#include "content/art/Portraits.h"
 #include "content/scenes/map/MapWidgets.h"
 #include "content/sounds/Banks.h"
 #include "frame/SharedKeys.h"
@@ -27,8 +29,8 @@ void fillTables(UpgradesManagers& upgrades) {
 }
 
 MonstersData monsterRecord(int index) {
-    MonstersData monster{.starsToUnlock = index * kStarsBetweenMonsters};
-    monster.uiIcons.fill(widgets::sprite(Icon::Monster));
+    MonstersData monster{.name = art::monsterProfile(index).name, .starsToUnlock = index * kStarsBetweenMonsters};
+    monster.uiIcons.fill(art::monsterPortrait(index));
     monster.uiIcons[std::size_t(UIPlaces::BtnFireBreaths)] = widgets::sprite(Icon::Fire);
     monster.uiIcons[std::size_t(UIPlaces::BtnRage)] = widgets::sprite(Icon::Rage);
     return monster;

@@ -27,6 +27,9 @@ void addScenes(World& world) {
     Scenes& scenes = world.scenes();
     scenes.add(kMapSceneName, [table](Scene& scene) { buildMap(scene, *table); });
     scenes.add(kLoadingSceneName, [table](Scene& scene) { buildLoading(scene, *table); });
+    for (int index = 0; index < std::ssize(*table); ++index)
+        scenes.add((*table)[std::size_t(index)].rules.name,
+                   [table, index](Scene& scene) { buildLevel(scene, *table, index); });
 }
 
 } // namespace brontar::maplevels

@@ -19,9 +19,10 @@ const char* titleOf(LevelModeEnums mode) { return std::array{"NORMAL", "HARD", "
 Tone toneOf(LevelModeEnums mode) { return byDifficulty(mode, kTealTone, kOrangeTone, kRedTone); }
 
 ui::Image& monsterPicture(Parent parent, const Place& place, UIPlaces which) {
-    ui::Image& image = picture(parent, std::string(nameOf(which)), place, {});
-    image.object().add<UIImageChangers>().place = which;
-    return image;
+    ui::Image& frame = shape(parent, "MonsterFrame", place, {ui::kFullyRound, kWhite, kWhite, 3, kInk, 6});
+    picture(frame, std::string(nameOf(which)), stretch(6), {}, ui::kFullyRound).object().add<UIImageChangers>().place =
+        which;
+    return frame;
 }
 
 UIInfosLabel& infoLabel(Parent parent, std::string name, Icon which, const Place& place, float secondsShown) {

@@ -78,27 +78,6 @@ void addCamera(Object& stage) {
     camera.farClip = kReach;
 }
 
-/// Each brings its own name up when it is shown.
-void addCharacters(PlayerSelection& screen, Object& turntable, Object& canvas) {
-    for (int index = 0; index < kMonsterCount; ++index) {
-        const art::MonsterProfile& profile = art::monsterProfile(index);
-        Object& title = hiddenGroup(canvas, profile.name);
-        ribbon(title, "Name", at(kTop, {kStageX, -18}, {380, 76}), profile.name);
-        label(title, "Epithet", at(kBottom, {kStageX, 22}, {640, 40}),
-              profile.epithet +
-                  std::string(index == Player_Controller::kCharacterWithoutFire ? " (no fire breath)" : ""),
-              28);
-
-        Object& character = turntable.create(profile.name);
-        character.setActive(false);
-        character.add<Animator>(art::showMonsterGraph(index), art::buildMonster(character, index, kShownHeight).root);
-        EnableDisableEvent& naming = character.add<EnableDisableEvent>();
-        naming.OnEnableEvent = show(title);
-        naming.OnDisableEvent = hide(title);
-        screen.characters.emplace_back(character);
-    }
-}
-
 struct StatRow {
     Ref<ui::Image>& bar;
     Ref<Object>& button;
@@ -158,14 +137,34 @@ void addChoices(PlayerSelection& screen, SelectionExits& exits, Object& sheet, O
 
 } // namespace
 
+Object& addStage(Object& parent) {
+    parent.create("Environment").add<Environment>(art::dayLook(kReach));
+    addSquare(parent.create("Town"));
+    addCamera(parent);
+    return addTurntable(parent);
+}
+
+Object& addCharacter(Object& turntable, Object& canvas, int index, const std::string& remark) {
+    const art::MonsterProfile& profile = art::monsterProfile(index);
+    Object& title = hiddenGroup(canvas, profile.name);
+    ribbon(title, "Name", at(kTop, {kStageX, -18}, {380, 76}), profile.name);
+    label(title, "Epithet", at(kBottom, {kStageX, 22}, {640, 40}), profile.epithet + remark, 28);
+
+    Object& character = turntable.create(profile.name);
+    character.setActive(false);
+    character.add<Animator>(art::showMonsterGraph(index), art::buildMonster(character, index, kShownHeight).root);
+    EnableDisableEvent& naming = character.add<EnableDisableEvent>();
+    naming.OnEnableEvent = show(title);
+    naming.OnDisableEvent = hide(title);
+    return character;
+}
+
 void buildScene(Scene& scene) {
     sounds::addBank(scene, sounds::kMenuMusic);
     loading::addLoadingScreen(scene);
-    scene.create("Environment").add<Environment>(art::dayLook(kReach));
-    addSquare(scene.create("Town"));
 
     Object& stage = scene.create("Selection");
-    addCamera(stage);
+    Object& turntable = addStage(stage);
     SelectionExits& exits = stage.add<SelectionExits>();
     PlayerSelection& picker = stage.add<PlayerSelection>();
     picker.unlockprices = {0, 1500, 5000, 12000, 25000, 50000, 100000};
@@ -175,7 +174,10 @@ void buildScene(Scene& scene) {
 
     Object& canvas = screen(scene, "canvasplayers");
     picker.canvasplayers = canvas;
-    addCharacters(picker, addTurntable(stage), canvas);
+    for (int index = 0; index < kMonsterCount; ++index) {
+        const char* remark = index == Player_Controller::kCharacterWithoutFire ? " (no fire breath)" : "";
+        picker.characters.emplace_back(addCharacter(turntable, canvas, index, remark));
+    }
     roundButton(canvas, "Back", at(kTopLeft, {20, -18}, {76, 76}), kRedTone, Icon::Back,
                 action<&SelectionExits::BackToMenu>(exits));
     roundButton(canvas, "Previous", centred({88, 88}, {kStageX - 310, 0}), kBlueTone, Icon::Left,

@@ -74,6 +74,32 @@ void separateLayers(World& world) {
     physics.setLayerMeetsOnly(layers::kMonsterSensors, layerMask(layers::kMonster));
 }
 
+void addGroundAndWalls(Object& town, Vec2 townSize, float scale) {
+    constexpr float kThicknessMetres = 32, kWallMetres = 96;
+    const float thickness = kThicknessMetres * scale;
+    const Vec3 size{townSize.x, 0, townSize.y};
+    Object& ground = town.create("Ground").setLayer(layers::kGround);
+    ground.tag = tags::kTerrain;
+    ground.add<Collider>(Shape::box(size * 2.0f + kUp * thickness, -kUp * thickness / 2.0f));
+    for (const Vec3& outward : {kRight, -kRight, kForward, -kForward}) {
+        Object& wall = town.create("Boundary", outward * (size + thickness) / 2.0f).setLayer(layers::kBoundary);
+        wall.tag = tags::kBoundaryWall;
+        const Vec3 across = glm::abs(outward);
+        wall.add<Collider>(Shape::standingBox(across * thickness + (kOne - across) * size + kUp * kWallMetres * scale));
+    }
+}
+
+Patrol& sendRound(Object& vehicle, const art::Streets::Block& around, float fromKerb, float altitude, Random& random) {
+    Patrol& patrol = vehicle.add<Patrol>();
+    const Vec2 half = around.size / 2.0f + fromKerb;
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}})
+        patrol.route.push_back(flat(around.centre) + Vec3{corner.x * half.x, altitude, corner.y * half.y});
+    patrol.next = std::size_t(random.below(4));
+    const Vec3 from = patrol.route[(patrol.next + 3) % 4], to = patrol.route[patrol.next];
+    vehicle.setPose({blend(from, to, random.range(0.2f, 0.7f)), facing(to - from)});
+    return patrol;
+}
+
 Building& addBuilding(Object& parent, BuildingKind kind, int variant, Pose localPose, float scale) {
     const art::BuildingArt& art = art::buildingArt(kind, variant);
     Object& root = parent.create(art.name).setLocalPose(localPose).setLayer(layers::kBuildings);

@@ -2,8 +2,9 @@
 // `scale` is units to a metre of the art; the city levels use `kCityScale`. Their parent should not be scaled.
 #pragma once
 
-#include "content/art/Buildings.h"
+#include "content/art/Streets.h"
 #include "smash/citysmash/Building.h"
+#include "smash/citysmash/Patrol.h"
 #include "smash/citysmash/PropsController.h"
 
 namespace brontar::smash {
@@ -14,6 +15,11 @@ inline constexpr float kCityScale = 1.25f;
 /// Call once in a scene that uses these builders: debris touches only the ground, and sensors only the monster.
 /// The ground has to be on `layers::kGround` and tagged "Terrain", or debris is never cleared away.
 void separateLayers(World& world);
+
+/// The solid ground under a town of that size in x and z, and the walls round it.
+void addGroundAndWalls(Object& town, Vec2 townSize, float scale);
+/// Sends a vehicle clockwise round a block, `fromKerb` units out into the road, starting anywhere on the way.
+Patrol& sendRound(Object& vehicle, const art::Streets::Block& around, float fromKerb, float altitude, Random& random);
 
 /// Takes one blow for a house and up to three for a tower. A gas station blows up, and has a marker.
 Building& addBuilding(Object& parent, art::BuildingKind kind, int variant, Pose localPose, float scale = kCityScale);

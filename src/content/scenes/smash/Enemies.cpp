@@ -35,12 +35,6 @@ struct Weapon {
 constexpr Weapon kCannon{45, 3, 2, 1, 1.2f, sounds::kCannon};
 constexpr Weapon kAutoGun{300, 5, 3, 0.2f, 0.6f, sounds::kRifle};
 
-Object& addSensor(Object& parent, float range) {
-    Object& sensor = parent.create("Range").setLayer(layers::kMonsterSensors);
-    sensor.add<Collider>(Shape::sphere(range)).setTrigger(true);
-    return sensor;
-}
-
 Template shot(const Weapon& weapon, float scale) {
     return {"Shot", [&weapon, scale](Object& root) {
                 root.setLayer(layers::kProjectiles);
@@ -48,30 +42,12 @@ Template shot(const Weapon& weapon, float scale) {
                 BulletActive& bullet = root.add<BulletActive>();
                 bullet.hitBuildings = true;
                 bullet.hitFX = art::bulletImpact(5 * scale);
-
-                Line& tracer = root.add<Line>();
-                tracer.worldSpace = false;
-                tracer.points = {kZero, -kForward * 5.0f * scale};
-                tracer.width = weapon.tracerWidth * scale;
-                tracer.taper = 0.2f;
-                tracer.startColor = art::palette::kLamplight;
-                tracer.endColor = art::palette::kFlame.withAlpha(0.2f);
+                addTracer(root, 5 * scale, weapon.tracerWidth * scale);
 
                 SoundSource& report = sounds::addSource(root, 0.3f, kEarshot * scale);
                 report.clip = weapon.sound;
                 report.playOnEnable = true;
             }};
-}
-
-/// It stays on for a whole clip, so it repeats its flash in time with the shots.
-Object& addMuzzleFire(Object& muzzle, const Weapon& weapon) {
-    Object& fire = muzzle.create("MuzzleFire");
-    art::muzzleFlash(weapon.tracerWidth * 3, art::Afterwards::Stay).build(fire);
-    Particles& flash = *fire.get<Particles>();
-    flash.duration = 0;
-    for (Emitter& emitter : flash.emitters) emitter.rate = float(weapon.shotsPerMinute) / 60;
-    fire.setActive(false);
-    return fire;
 }
 
 void buildGun(Object& root, art::Armour armour, float scale) {
@@ -97,7 +73,7 @@ void buildGun(Object& root, art::Armour armour, float scale) {
     gunner.turret = rig.turret;
     gunner.barrel = rig.barrel;
     gunner.muzzle = rig.muzzle;
-    gunner.muzzleFire = addMuzzleFire(rig.muzzle, weapon);
+    gunner.muzzleFire = addMuzzleFire(rig.muzzle, weapon.tracerWidth * 3, weapon.shotsPerMinute);
     gunner.bullet = shot(weapon, scale);
 }
 
@@ -113,6 +89,32 @@ Template rocket(float scale) {
 }
 
 } // namespace
+
+Object& addSensor(Object& parent, float range) {
+    Object& sensor = parent.create("Range").setLayer(layers::kMonsterSensors);
+    sensor.add<Collider>(Shape::sphere(range)).setTrigger(true);
+    return sensor;
+}
+
+void addTracer(Object& shot, float length, float width) {
+    Line& tracer = shot.add<Line>();
+    tracer.worldSpace = false;
+    tracer.points = {kZero, -kForward * length};
+    tracer.width = width;
+    tracer.taper = 0.2f;
+    tracer.startColor = art::palette::kLamplight;
+    tracer.endColor = art::palette::kFlame.withAlpha(0.2f);
+}
+
+Object& addMuzzleFire(Object& muzzle, float size, int shotsPerMinute) {
+    Object& fire = muzzle.create("MuzzleFire");
+    art::muzzleFlash(size, art::Afterwards::Stay).build(fire);
+    Particles& flash = *fire.get<Particles>();
+    flash.duration = 0;
+    for (Emitter& emitter : flash.emitters) emitter.rate = float(shotsPerMinute) / 60;
+    fire.setActive(false);
+    return fire;
+}
 
 Object& addGun(Object& parent, art::Armour armour, Pose localPose, float scale) {
     Object& root = parent.create(art::armourArt(armour).name).setLocalPose(localPose);

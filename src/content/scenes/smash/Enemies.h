@@ -14,4 +14,12 @@ Object& addTankSpawner(Object& parent, Pose localPose, float scale = kCityScale)
 /// It hovers where it is put, faces the monster, and fires rockets when that is near. They hurt a `DamageReceiver`.
 Object& addHelicopter(Object& parent, Pose localPose, float scale = kCityScale);
 
+// Parts of a gun, for any mode.
+
+/// A child whose trigger notices only the monster.
+Object& addSensor(Object& parent, float range);
+void addTracer(Object& shot, float length, float width);
+/// A switched-off child. It stays on for a whole clip, so it repeats its flash in time with the shots.
+Object& addMuzzleFire(Object& muzzle, float size, int shotsPerMinute);
+
 } // namespace brontar::smash

@@ -21,32 +21,40 @@ void Director::onAfterFrame() {
         {blend(cutFrom_.position, shot_->position(), share), blend(cutFrom_.rotation, shot_->rotation(), share)});
 }
 
-FollowCamera addFollowCamera(Object& parent, Player_Controller& monster, float height, float reach) {
+SmoothsFollow& trail(Object& rig, Object& monster, float height) {
     // Looking at a point above the monster's shoulders puts it low in the picture, with the way ahead in view.
-    Object& followPoint = monster.object().create("FollowPoint", kUp * height * 0.95f);
-    Object& rig = parent.create("FollowRig");
+    Object& followPoint = monster.create("FollowPoint", kUp * height * 0.95f);
     SmoothsFollow& follow = rig.add<SmoothsFollow>();
     follow.DummyPos.assign(kMonsterCount, followPoint);
     follow.distance = height * 2.0f;
     follow.height = height * 0.95f;
     follow.rotationDamping = 2.6f;
     follow.heightDamping = 4;
-    rig.setPosition(followPoint.position() + kUp * follow.height - monster.object().forward() * follow.distance);
+    rig.setPosition(followPoint.position() + kUp * follow.height - monster.forward() * follow.distance);
     rig.lookAt(followPoint.position());
+    return follow;
+}
 
-    Director& director = parent.create("Director").add<Director>();
-    director.shots = {rig};
-    Object& eye = director.object().create("Main Camera");
+Camera& addMainCamera(Object& parent, Object& monster, float height, float reach) {
+    Object& eye = parent.create("Main Camera");
     eye.tag = kMainCameraTag;
     eye.add<CameraKick>();
     Camera& camera = eye.add<Camera>();
     camera.fieldOfView = 56;
     camera.nearClip = height / 10;
     camera.farClip = reach;
-    camera.subject = monster.object();
+    camera.subject = monster;
     camera.subjectOffset = kUp * height * 0.55f;
     camera.subjectRadius = height * 0.65f;
-    return {camera, director};
+    return camera;
+}
+
+FollowCamera addFollowCamera(Object& parent, Player_Controller& monster, float height, float reach) {
+    Object& rig = parent.create("FollowRig");
+    trail(rig, monster.object(), height);
+    Director& director = parent.create("Director").add<Director>();
+    director.shots = {rig};
+    return {addMainCamera(director.object(), monster.object(), height, reach), director};
 }
 
 } // namespace brontar::smash

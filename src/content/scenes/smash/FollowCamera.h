@@ -6,7 +6,8 @@
 
 namespace brontar {
 class Player_Controller;
-}
+class SmoothsFollow;
+} // namespace brontar
 
 namespace brontar::smash {
 
@@ -34,5 +35,10 @@ struct FollowCamera {
 /// Its start sets the time scale to 1, so put it ahead of the level controller in the hierarchy. `height` is the
 /// monster's, and `reach` how far one can see.
 FollowCamera addFollowCamera(Object& parent, Player_Controller& monster, float height, float reach);
+
+// Its two halves, for a mode with no cut scenes.
+
+SmoothsFollow& trail(Object& rig, Object& monster, float height);
+Camera& addMainCamera(Object& parent, Object& monster, float height, float reach);
 
 } // namespace brontar::smash

@@ -1,0 +1,57 @@
+#include "content/art/MonsterFlair.h"
+
+#include "content/art/Effects.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/CameraKick.h"
+
+namespace brontar::art {
+namespace {
+
+/// The rig is scaled to the monster's height, so the effects below it are sized in heights.
+Ref<Particles> addDormant(Object& parent, const Template& effect, Vec3 place = kZero) {
+    Object& holder = parent.create(effect.name, place);
+    effect.build(holder);
+    const auto particles = holder.get<Particles>();
+    particles->playsOnEnable = false;
+    return particles;
+}
+
+} // namespace
+
+MonsterFlair& MonsterFlair::addTo(const Monster& body, Animator& animator, Color glow, float fireReach) {
+    Object& rig = *body.root;
+    MonsterFlair& flair = rig.add<MonsterFlair>();
+    flair.flame_ = addDormant(*body.mouth, fireBreath(fireReach));
+    flair.aura_ = addDormant(rig, rageAura(1, glow));
+    flair.rageRing_ = addDormant(rig, shockwave(3, glow, Afterwards::Stay), kUp * 0.03f);
+    flair.footDust_ = addDormant(rig, dustBurst(0.22f, rgb(0xD9CBB4), Afterwards::Stay));
+    animator.on(kFootstepEvent).add(action<&MonsterFlair::Footfall>(flair));
+    animator.on(kBreathEndEvent).add(action<&MonsterFlair::EndFlame>(flair));
+    return flair;
+}
+
+void MonsterFlair::Footfall() {
+    footDust_->play();
+    CameraKick::kick(wasRaging_ ? 0.25f : 0.08f);
+}
+
+void MonsterFlair::onFrame() {
+    if (std::exchange(wasBreathing_, breathing()) != breathing()) showFlame();
+    if (std::exchange(wasRaging_, raging()) != raging()) showRage();
+}
+
+void MonsterFlair::showFlame() {
+    if (!wasBreathing_) return flame_->stop();
+    flame_->play();
+    flameLit.raise();
+}
+
+void MonsterFlair::showRage() {
+    rageChanged.raise(wasRaging_);
+    if (!wasRaging_) return aura_->stop();
+    aura_->play();
+    rageRing_->play();
+    CameraKick::kick(0.7f);
+}
+
+} // namespace brontar::art
