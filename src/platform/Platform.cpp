@@ -9,6 +9,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/services/CurlWeb.h"
+#include "platform/services/local/Devices.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/CanvasSystem.h"
 
@@ -20,6 +22,13 @@ void installPlatform(World& world, const PlatformSettings& settings) {
 
     // Storage.
     world.install<Preferences>(settings.folders.data / "preferences.json");
+
+    // The device and the web.
+    auto& circumstances = world.install<Circumstances>();
+    circumstances.read(settings.folders.data / "device.json");
+    if (settings.desktop) world.install<Device, DesktopDevice>(circumstances, world.clock());
+    else world.install<Device, SimulatedDevice>(circumstances, world.clock());
+    world.install<Web, CurlWeb>(world.use<Device>());
 
     // Input.
     world.install<Input>();

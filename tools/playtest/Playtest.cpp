@@ -3,6 +3,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/input/Input.h"
+#include "platform/services/local/Circumstances.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Bench.h"
 #include "playtest/Bot.h"
@@ -133,7 +134,7 @@ Json device(Playtest& playtest, Words& words) {
         if (!foreground) throw std::runtime_error("foreground must be true or false");
         worldOf(playtest).setPaused(!*foreground);
     } else {
-        throw std::runtime_error("there is no device key named " + name);
+        worldOf(playtest).use<Circumstances>().set(name, value);
     }
     return {};
 }

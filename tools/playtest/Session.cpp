@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/Web.h"
 
 namespace brontar::playtest {
 namespace {
@@ -24,6 +25,7 @@ void Session::launch() {
 }
 
 void Session::runFrame() {
+    world_.use<Web>().waitUntilIdle();
     const auto frame = [this] { world_.runFrame(1.0 / std::max(world_.screen().targetFrameRate, 1)); };
     if (aroundFrame) aroundFrame(frame);
     else frame();

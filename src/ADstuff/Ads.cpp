@@ -1,0 +1,49 @@
+#include "ADstuff/Ads.h"
+
+#include "ADstuff/AdIDs.h"
+#include "ADstuff/AppSettings.h"
+#include "ADstuff/MainAdsManagerController.h"
+#include "ADstuff/drivers/Adscaller.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Store.h"
+
+namespace brontar::ads {
+
+void sendEvent(World& world, const std::string& name) {
+    if (AdIDs::Check_Firebase) world.use<Analytics>().send(name);
+}
+
+void askForBreak() {
+    if (Adscaller::instance) Adscaller::instance->on_levelselection();
+}
+
+void askForRunnerBreak() {
+    if (Adscaller::instance) Adscaller::instance->on_GP_AD();
+}
+
+bool askForVideo(Component& owner, std::function<void()> onReward) {
+    using Broker = MainAdsManagerController;
+    if (!Broker::instance) return false;
+    Broker::removeall_rewardevent();
+    Broker::videocomplete.subscribe(owner, [onReward = std::move(onReward)] {
+        Broker::removeall_rewardevent();
+        onReward();
+    });
+    return Broker::instance->show_AD_Video();
+}
+
+bool videoOnScreen() { return Adscaller::instance && Adscaller::instance->videoOnScreen(); }
+
+void openMoreGamesPage() {
+    if (Adscaller::instance) Adscaller::instance->moreapps_Link();
+}
+
+void openRatingPage() {
+    if (Adscaller::instance) Adscaller::instance->rateus_Link();
+}
+
+void openPrivacyPage(World& world) {
+    if (auto* links = world.tryUse<Links>()) links->open(world.use<AppSettings>().privacy_page);
+}
+
+} // namespace brontar::ads
