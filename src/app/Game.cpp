@@ -2,6 +2,7 @@
 
 #include "content/scenes/map/MapScenes.h"
 #include "content/scenes/menu/MainScene.h"
+#include "content/scenes/runner/RunnerScene.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 
@@ -19,7 +20,7 @@ void installGame(World& world, const PlatformSettings& settings) {
 
     // City smash.
 
-    // The runner.
+    scenes.add(runner::kSceneName, runner::buildScene);
 
     maplevels::addScenes(world);
 

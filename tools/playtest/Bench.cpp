@@ -59,6 +59,7 @@ Json bench(Playtest& playtest, double limitSeconds) {
         const FrameStats& drawn = world.use<Renderer>().stats();
         drawCalls = std::max(drawCalls, drawn.drawCalls);
         triangles = std::max(triangles, drawn.triangles - drawn.shadowTriangles);
+        bodies = std::max(bodies, world.use<Physics>().bodyCount());
     };
     const std::shared_ptr<void> stopTiming(nullptr, [&](void*) { playtest.session.aroundFrame = nullptr; });
 

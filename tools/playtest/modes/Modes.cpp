@@ -1,6 +1,7 @@
 #include "playtest/Bot.h"
 #include "playtest/modes/CitySmash.h"
 #include "playtest/modes/MonsterMap.h"
+#include "playtest/modes/Runner.h"
 
 namespace brontar::playtest {
 
@@ -8,7 +9,7 @@ const std::vector<Mode>& modes() {
     static const std::vector<Mode> all{
         citySmashMode(),
 
-        // The runner.
+        runnerMode(),
 
         monsterMapMode(),
 

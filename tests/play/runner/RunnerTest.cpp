@@ -1,0 +1,130 @@
+#include "frame/Globalscript.h"
+#include "frame/SharedKeys.h"
+#include "platform/render/Camera.h"
+#include "smash/growing/AI_Enemy.h"
+#include "smash/growing/Course.h"
+#include "smash/growing/PlayerScale.h"
+#include "support/PlayTest.h"
+
+namespace brontar {
+namespace {
+
+class RunnerTest : public PlayTest {
+protected:
+    Course& course() { return *world().first<Course>(); }
+    int cash() { return pref("ScaleScore"); }
+    void win() { ASSERT_EQ(play("autoplay 120")["result"], "won"); }
+    void waitForLevel(int level) {
+        waitUntil("the next level", [&] { return onScreen("Start") && textOf("Level") == "Level " + toText(level); });
+    }
+};
+
+TEST_F(RunnerTest, AFirstRunPlaysThreeLevelsByTapsAndOpensTheWorld) {
+    tap("Play");
+    tap("PlayRunner");
+    for (int level = 1; level <= 3; ++level) {
+        waitForLevel(level);
+        EXPECT_EQ(play("state")["orientation"], "portrait");
+        win();
+        EXPECT_EQ(onScreen("RateUs.RateUsStart"), level == 3);
+        if (level == 3) {
+            tap("RateUs.RateUsStart(4)");
+            tap("RateUs.OnRateUS");
+        }
+        tap("CompleteLevel.onclickclaim");
+    }
+    waitForLevel(4);
+    EXPECT_GT(int(pref("Score")), cash());
+    tap("PlayerScale.homebtnclick");
+    tap("PlayWorld");
+    EXPECT_TRUE(onScreen("EnterWorld"));
+    EXPECT_EQ(play("state")["orientation"], "landscape");
+}
+
+TEST_F(RunnerTest, NothingMovesUntilTheStartAndThenTheSliderSetsSizeAndView) {
+    play("start runner 1\n drag ScaleSlider 0.5\n wait 1");
+    const Object& monster = *PlayerScale::instance->Player;
+    const Vec3 rivalStart = world().first<AI_Enemy>()->StartPosition->position();
+    EXPECT_EQ(monster.localScale().x, 10);
+    EXPECT_EQ(world().first<AI_Enemy>()->object().position(), rivalStart);
+
+    play("tap PlayerScale.ResetTime\n wait 1");
+    EXPECT_NEAR(monster.localScale().x, 230, 1);
+    EXPECT_NEAR(Camera::main(world())->fieldOfView, 75, 0.1f);
+    EXPECT_NEAR(distance(world().first<AI_Enemy>()->object().position(), rivalStart), 25, 1);
+
+    play("drag Stick 1\n wait 1.5");
+    EXPECT_GT(monster.position().x, 9);
+    EXPECT_LT(monster.position().x, 16);
+}
+
+TEST_F(RunnerTest, AHurdleHoldsUpASmallMonsterAndAPassageABigOne) {
+    play("start runner 1\n tap Start\n wait 7");
+    EXPECT_TRUE(course().heldUp() && onScreen("GrowHint"));
+    play("drag ScaleSlider 1\n wait 7");
+    EXPECT_TRUE(course().heldUp() && onScreen("ShrinkHint"));
+    const float heldAt = course().travelled();
+    EXPECT_GT(heldAt, course().obstacles.at(0).to);
+    play("drag ScaleSlider 0.2\n wait 2");
+    EXPECT_GT(course().travelled(), heldAt + 50);
+}
+
+TEST_F(RunnerTest, WithTheSliderLeftAloneTheRivalWinsAndTheLevelReloads) {
+    play("start runner 20\n tap Start");
+    waitUntil(
+        "the rival", [&] { return onScreen("TryAgain"); }, 90);
+    waitForLevel(20);
+    EXPECT_TRUE(journal().mentions(Channel::Events, "QRN4_ScaleM_LF_20"));
+    EXPECT_TRUE(pref("UnlockLevelScale").is_null());
+}
+
+TEST_F(RunnerTest, ARivalWhoArrivesSecondTakesNothingAwayAndTheClaimPaysOnce) {
+    play("start runner 1");
+    win();
+    EXPECT_GT(Globalscript::currentscore, 0);
+    const AI_Enemy& rival = *world().first<AI_Enemy>();
+    waitUntil("the rival", [&] { return distance(rival.object().position(), rival.endPosition->position()) < 0.2f; });
+    play("wait 3");
+
+    const int before = cash(), offer = std::stoi(textOf("claimbtntext"));
+    tap("CompleteLevel.Watchvideo(1)");
+    tap("CompleteLevel.onclickclaim");
+    tap("CompleteLevel.Watchvideo(1)");
+    waitForLevel(2);
+    EXPECT_EQ(cash(), before + offer);
+    EXPECT_EQ(pref("Score"), before + offer);
+    EXPECT_EQ(pref("UnlockLevelScale"), 2);
+}
+
+TEST_F(RunnerTest, TheLastLevelLeadsToTheMenuAndAStoredLevelOutOfRangeIsClamped) {
+    play("pref UnlockLevelScale 77");
+    tap("Play");
+    tap("PlayRunner");
+    waitForLevel(kRunnerLevelCount);
+    win();
+    tap("CompleteLevel.nextButtonClick");
+    waitForScene("MainScene");
+    EXPECT_EQ(pref("UnlockLevelScale"), 39);
+    EXPECT_TRUE(canTouch("PlayRunner"));
+}
+
+TEST_F(RunnerTest, BackLeadsToTheMonstersInLandscape) {
+    play("start runner 2\n tap PlayerScale.BacktoModeselection");
+    waitForScene("Brontar_GamePlay");
+    EXPECT_EQ(pref("ScaleMode"), 1);
+    EXPECT_EQ(play("state")["orientation"], "landscape");
+    EXPECT_EQ(play("state")["timeScale"], 1);
+}
+
+class RunnerSweep : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RunnerSweep, TheBotWinsByTouch) {
+    play("start runner " + toText(GetParam()));
+    EXPECT_EQ(play("autoplay 120")["result"], "won");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, RunnerSweep, testing::Range(1, kRunnerLevelCount + 1),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace brontar
