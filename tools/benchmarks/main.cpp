@@ -1,11 +1,15 @@
-// Measures what no level shows: the time to the first frame, and the cost of idle objects.
+// Prints what the game costs beside what it may cost, and fails if a budget is missed.
 #include "app/Game.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scenes.h"
-#include "platform/storage/TemporaryFolder.h"
+#include "playtest/Playtest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 using namespace brontar;
 
@@ -48,12 +52,88 @@ double idleObjects(const PlatformSettings& settings) {
     return frameMilliseconds(world) - empty;
 }
 
-} // namespace
+bool within(const char* what, double value, double budget, const char* unit = "") {
+    const bool met = value <= budget;
+    fmt::print("  {:<34}{:>10.6g} {:<3} budget {:>6g}{}\n", what, std::round(value * 1000) / 1000, unit, budget, met ? "" : "   MISSED");
+    return met;
+}
 
-int main() {
+playtest::Json play(playtest::Playtest& game, const std::string& command) {
+    playtest::Json answer = game.run(command);
+    if (answer["ok"] != true) throw std::runtime_error(command + " gave " + answer.dump());
+    return answer;
+}
+
+struct Level {
+    const char* start;
+    double simulationMs, drawCalls, triangles, megabytes, loadMs;
+};
+constexpr Level kHeaviestLevels[]{{"start city 50", 2, 150, 30'000, 250, 500},
+                                  {"start runner 40", 2, 150, 30'000, 250, 500},
+                                  {"start map 12 hard2", 2, 150, 30'000, 250, 500},
+                                  {"start world", 3, 200, 35'000, 300, 1500}};
+
+bool measureLevel(const Level& level) {
+    fmt::print("{}\n", level.start);
+    playtest::Playtest game({});
+    game.session.launch();
+    game.session.passSplash();
+    drawOffscreen(game.session.world());
+    bool met = within("load", milliseconds([&] { play(game, level.start); }), level.loadMs, "ms");
+    const playtest::Json figures = play(game, "bench 60");
+    met &= within("simulation, median", figures["simMs"]["median"], level.simulationMs, "ms");
+    met &= within("frame, median", figures["frameMs"]["median"], 16.7, "ms");
+    met &= within("frame, 99th percentile", figures["frameMs"]["p99"], 33, "ms");
+    met &= within("draw calls", figures["drawCalls"], level.drawCalls);
+    met &= within("triangles", figures["triangles"], level.triangles);
+    return within("peak memory", figures["peakMb"], level.megabytes, "MB") && met;
+}
+
+bool measurePlatform() {
     const Journal quiet;
     const TemporaryFolder data;
     const PlatformSettings settings{.folders = {data.path(), shippedAssetsFolder()}};
-    fmt::print("launch to first frame: {:.0f} ms (budget 500)\n", firstFrame(settings));
-    fmt::print("10,000 idle objects: {:.4f} ms a frame (budget 0.2)\n", idleObjects(settings));
+    fmt::print("platform\n");
+    const bool met = within("launch to first frame", firstFrame(settings), 500, "ms");
+    return within("10,000 idle objects, a frame", idleObjects(settings), 0.2, "ms") && met;
+}
+
+double residentPages() {
+    double all = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> all >> resident;
+    return resident;
+}
+
+bool measureSceneChanges() {
+    fmt::print("scene changes\n");
+    playtest::Playtest game({});
+    double afterTen = 0;
+    for (int change = 1; change <= 100; ++change) {
+        const std::size_t turn = std::size_t(change - 1) % (std::size(kHeaviestLevels) + 1);
+        play(game, turn < std::size(kHeaviestLevels) ? kHeaviestLevels[turn].start : "load MainScene");
+        play(game, "wait 1");
+        play(game, "journal");
+        drawOffscreen(game.session.world());
+        if (change == 10) afterTen = residentPages();
+    }
+    return within("memory growth from 10 to 100", (residentPages() / afterTen - 1) * 100, 5, "%");
+}
+
+/// In a process of its own, so that nothing is cached for it and its peak memory is its own.
+bool afresh(const std::function<bool()>& measure) {
+    if (const pid_t child = fork()) {
+        int status = 1;
+        return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    }
+    const bool met = measure();
+    std::fflush(stdout);
+    _exit(met ? 0 : 1);
+}
+
+} // namespace
+
+int main() {
+    bool met = afresh(measurePlatform);
+    for (const Level& level : kHeaviestLevels) met &= afresh([&] { return measureLevel(level); });
+    return afresh(measureSceneChanges) && met ? 0 : 1;
 }
