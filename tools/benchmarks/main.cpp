@@ -54,7 +54,8 @@ double idleObjects(const PlatformSettings& settings) {
 
 bool within(const char* what, double value, double budget, const char* unit = "") {
     const bool met = value <= budget;
-    fmt::print("  {:<34}{:>10.6g} {:<3} budget {:>6g}{}\n", what, std::round(value * 1000) / 1000, unit, budget, met ? "" : "   MISSED");
+    fmt::print("  {:<34}{:>10.6g} {:<3} budget {:>6g}{}\n", what, std::round(value * 1000) / 1000, unit, budget,
+               met ? "" : "   MISSED");
     return met;
 }
 
