@@ -21,6 +21,7 @@ namespace brontar::maplevels {
 namespace {
 
 constexpr float kBlow = 1, kRageBlow = 10;
+constexpr float kArmsReach = 0.4f;
 constexpr int kSpawnSpread = 5;
 constexpr float kCountsShownAfterSeconds = 0.1f;
 /// A fresh rage is this much longer, to make up for the time it takes to get going.
@@ -87,6 +88,9 @@ void PlayerCollidersScripts::onContactEnter(const Contact& contact) {
 
 void PlayerCollidersScripts::onContactLeave(const Contact& contact) {
     if (!contact.other.hasTag(kBuildingTag)) return;
+    // Having run into a wall, the monster is pushed just clear of it. That must not call the attack off.
+    const Vec3 wall = contact.otherCollider.closestPoint(contact.ownCollider.bounds().centre());
+    if (distance(wall, contact.ownCollider.closestPoint(wall)) < kArmsReach) return;
     std::erase(m_collidedWith, contact.other.get<BuildingsController>());
     if (m_collidedWith.empty()) stopAttacking();
 }

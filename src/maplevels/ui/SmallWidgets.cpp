@@ -8,8 +8,13 @@ namespace brontar::maplevels {
 void UIInfosLabel::ShowInfo(const std::string& text) {
     infoText->text = text;
     object().setActive(true);
-    cancelCall<&UIInfosLabel::Hide>();
-    if (secondsShown > 0) callAfter<&UIInfosLabel::Hide>(secondsShown);
+    stop<&UIInfosLabel::hideInTime>();
+    if (secondsShown > 0) run<&UIInfosLabel::hideInTime>();
+}
+
+Routine UIInfosLabel::hideInTime() {
+    co_await waitRealSeconds(secondsShown);
+    Hide();
 }
 
 void UIMessages::ShowMessage(const std::string& message) {

@@ -9,11 +9,14 @@ namespace brontar::maplevels {
 class UIInfosLabel : public Component {
 public:
     Ref<ui::Text> infoText;
-    /// Scaled seconds after which it hides by itself; 0 for never.
+    /// Real seconds after which it hides by itself; 0 for never.
     float secondsShown = 0;
 
     void ShowInfo(const std::string& text);
     void Hide() { object().setActive(false); }
+
+private:
+    Routine hideInTime();
 };
 
 class UIMessages : public Component {

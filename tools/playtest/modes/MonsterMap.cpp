@@ -20,8 +20,8 @@ namespace {
 using namespace maplevels;
 
 constexpr float kOnCourseDegrees = 9;
-/// A target this near and this far round lies inside the turning circle, so the bot first runs clear of it.
-constexpr float kInsideTurnWithin = 1.9f, kInsideTurnBeyondDegrees = 65;
+/// A target this near and this far round lies inside the turning circle: the bot runs clear and comes back.
+constexpr float kInsideTurnWithin = 1.8f, kInsideTurnBeyondDegrees = 75, kClearAt = 2.8f;
 constexpr int kFramesBetweenPowers = 20;
 
 /// Plays as the display advises: follows the pointer, and spends the charges it has on sturdy buildings.
@@ -39,19 +39,21 @@ public:
         }
         if (!pointer_) pointer_ = world.first<TargetPointer>();
         const PlayerCollidersScripts& monster = *PlayerCollidersScripts::instance;
-        steer(monster.object(), pointer_->target() ? pointer_->target()->position() : kZero, fingers);
+        steer(monster, pointer_->target() ? pointer_->target()->position() : kZero, fingers);
         if (world.clock().frame() % kFramesBetweenPowers == 0) usePowers(monster, fingers);
         return Outcome::Playing;
     }
 
 private:
-    static void steer(const Object& monster, Vec3 goal, Fingers& fingers) {
-        const Vec3 way = flat(monster.directionToLocal(goal - monster.position()));
+    void steer(const PlayerCollidersScripts& monster, Vec3 goal, Fingers& fingers) {
+        const Vec3 way = flat(monster.object().directionToLocal(goal - monster.object().position()));
         const float bearing = angleDelta(0, yawOf(way));
-        const bool insideTurn = length(way) < kInsideTurnWithin && std::abs(bearing) > kInsideTurnBeyondDegrees &&
-                                PlayerCollidersScripts::instance->m_collidedWith.empty();
-        fingers.hold("leftButton", !insideTurn && bearing < -kOnCourseDegrees);
-        fingers.hold("rightButton", !insideTurn && bearing > kOnCourseDegrees);
+        // Standing at a building, it turns on the spot.
+        const bool moving = monster.m_collidedWith.empty();
+        runningClear_ = moving && std::abs(bearing) > kInsideTurnBeyondDegrees &&
+                        length(way) < (runningClear_ ? kClearAt : kInsideTurnWithin);
+        fingers.hold("leftButton", !runningClear_ && bearing < -kOnCourseDegrees);
+        fingers.hold("rightButton", !runningClear_ && bearing > kOnCourseDegrees);
     }
 
     static void usePowers(const PlayerCollidersScripts& monster, Fingers& fingers) {
@@ -62,6 +64,7 @@ private:
     }
 
     Ref<TargetPointer> pointer_;
+    bool runningClear_ = false;
 };
 
 std::string chooseLevel(Session& session, Words& words) {

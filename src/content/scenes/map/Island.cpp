@@ -140,7 +140,8 @@ void addSights(Object& island) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const Vec2 seen = kIslandCentre + kIslandRadii * Vec2{random.range(-1, 1), random.range(-1, 1)};
         const Vec3 spot = onGround(seen);
-        const bool tree = attempt > kAttempts / 2 || !isInland(seen, 0.86f) || smoothNoise(seen / 110.0f, 3) < 0.36f;
+        const bool tree =
+            attempt > kAttempts * 3 / 4 || !isInland(seen, 0.86f) || smoothNoise(seen / 110.0f, 3) < 0.24f;
         if (!isInland(seen, 0.96f) || !clearOf(trail, spot, kTrailRoomMetres) ||
             !clearOf(taken, spot, tree ? kTreeRoomMetres : kBuildingRoomMetres))
             continue;
@@ -148,7 +149,7 @@ void addSights(Object& island) {
         const Tree kind = !isInland(seen, 0.9f) ? Tree::Palm : seen.y > 20 ? Tree::Pine : Tree::Oak;
         const Piece& piece = tree ? treeArt(kind, attempt % 3) : sightAt(seen, random);
         // The camera is far off, but sees everything as if it were near.
-        place(island, piece, {spot, fromEuler(0, 205, 0)}, tree ? 1.4f : 0.8f)
+        place(island, piece, {spot, fromEuler(0, 205, 0)}, tree ? 1.4f : 0.9f)
             .get<Model>()
             ->setMesh(piece.mesh)
             .drawDistance = 0;

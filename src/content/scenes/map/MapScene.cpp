@@ -24,8 +24,8 @@ Object& exclamation(Parent parent, std::string name) {
 }
 
 void addLock(UILevelButtonWidgets& level) {
-    ui::Image& cover = patch(level, "Lock" + toText(level.levelId), stretch(), kInk.withAlpha(0.55f), 17);
-    makeButton(cover.object(), action<&UILevelButtonWidgets::OnLockClick>(level));
+    ui::Button& cover = button(level, "Lock" + toText(level.levelId), centred(kLevelButtonSize), kSlateTone, Icon::None,
+                               "Level " + toText(level.levelId), action<&UILevelButtonWidgets::OnLockClick>(level));
     icon(cover, "Padlock", at(kTop, {0, 36}, {50, 50}), Icon::Lock);
     Object& needs = plate(cover, "Needs", at(kBottom, {0, -32}, {116, 30}));
     icon(needs, "Star", at(kMidLeft, {6, 0}, {26, 26}), Icon::Star);
@@ -57,10 +57,8 @@ Object& addLevelButton(UIMapScreens& map, const LevelTable& table, int index, Se
             .getInChildren<ui::Text>();
     for (const LevelModeEnums mode : kDifficulties) {
         Object& row = addStarRow(stop, level, mode, at(kBottom, {0, -25 - 23 * float(mode)}, {104, 24}));
-        const Color backing = mode == LevelModeEnums::normal ? kInk : toneOf(mode).dark;
-        patch(row, "Backing", stretch(-5, 0, -5, 0), backing.withAlpha(0.75f), ui::kFullyRound)
-            .object()
-            .setSiblingIndex(0);
+        const Color backing = toneOf(mode).main;
+        patch(row, "Backing", stretch(-5, 0, -5, 0), backing, ui::kFullyRound).object().setSiblingIndex(0);
         if (mode == LevelModeEnums::normal) level.starsNormal = row;
     }
     addLock(level);
@@ -76,7 +74,7 @@ void addLevelButtons(UIMapScreens& map, const LevelTable& table) {
 }
 
 void addSoundToggle(Object& panel) {
-    auto& toggle = group(panel, "Sound", at(kBottomLeft, {104, 18}, {72, 72})).add<UISoundsToggles>();
+    auto& toggle = group(panel, "Sound", at(kBottomLeft, {104, 22}, {72, 72})).add<UISoundsToggles>();
     const auto face = [&](std::string name, Tone tone, Icon which) -> Object& {
         return roundButton(toggle, std::move(name), centred({72, 72}), tone, which,
                            action<&UISoundsToggles::OnToggleSounds>(toggle))
@@ -90,11 +88,11 @@ void addTools(UIMapScreens& map, UIManager& menu, UIDailyRewards& daily, Object&
     Object& panel = *map.lvlSel;
     roundButton(panel, "Back", at(kTopLeft, {20, -14}, {72, 72}), kRedTone, Icon::Back,
                 action<&UIMapScreens::BacktoMainMenu>(map));
-    roundButton(panel, "Menu", at(kBottomLeft, {20, 18}, {72, 72}), kBlueTone, Icon::Settings, show(*menu.MM));
+    roundButton(panel, "Menu", at(kBottomLeft, {20, 22}, {72, 72}), kBlueTone, Icon::Settings, show(*menu.MM));
 
     const auto tool = [&](int fromRight, std::string name, Tone tone, Icon which, std::string text,
                           Actions actions) -> ui::Button& {
-        const Place place = at(kBottomRight, {-20 - 256 * float(fromRight), 18}, {240, 72});
+        const Place place = at(kBottomRight, {-20 - 256 * float(fromRight), 22}, {240, 72});
         return button(panel, std::move(name), place, tone, which, std::move(text), std::move(actions));
     };
     ui::Button& gifts = tool(2, "Daily", kPurpleTone, Icon::Gift, "DAILY",
@@ -112,7 +110,7 @@ void addTotals(Object& canvas, UIMapScreens& map, UIManager& menu) {
     map.starsText = counter(canvas, "starsText", at(kTopRight, {-230, -14}, {140, 50}), Icon::Star);
     menu.gameCashText = {map.gameCashText};
     menu.starsText = {map.starsText};
-    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kTop, {-60, -14}, {420, 72}), 2.5f);
+    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kBottom, {0, 110}, {420, 72}), 2.5f);
 }
 
 void addMessage(Object& canvas, UIMapScreens& map, Object& monsters) {

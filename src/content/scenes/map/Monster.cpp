@@ -125,6 +125,7 @@ PlayerCollidersScripts& bringToLife(Object& monster, int index) {
     auto& mover = monster.add<PlayerCharactersControl>();
     mover.m_Speed = 1;
     mover.m_RageSpeed = 5;
+    mover.m_MovingTurnSpeed = 560;
 
     auto& combat = monster.add<PlayerCollidersScripts>();
     combat.targetDummy = monster.create("AimPoint", kUp * 0.55f * kMonsterHeight);
@@ -155,7 +156,7 @@ void addCamera(Scene& scene, Object& monster, float reach) {
     SmoothsFollow& follow = smash::trail(rig, monster, kMonsterHeight);
     follow.distance = 2.3f * kMonsterHeight;
     follow.height = 1.25f * kMonsterHeight;
-    follow.rotationDamping = 4.5f;
+    follow.rotationDamping = 6.5f;
     smash::addMainCamera(rig, monster, kMonsterHeight, reach);
 }
 

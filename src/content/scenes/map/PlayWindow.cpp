@@ -62,7 +62,8 @@ void addFreePlay(const Window& frame, UIWindowPlays& play) {
 
 Object& addLocker(Object& body, std::string name, LevelModeEnums opensWith) {
     Object& cover = lockCover(body, std::move(name), std::string("Earn 4 stars on ") + titleOf(opensWith));
-    cover.get<ui::Image>()->color = kInk.withAlpha(0.9f);
+    cover.get<ui::Image>()->color = kSlateTone.dark;
+    label(cover, "Name", at(kTop, {0, -14}, {220, 44}), body.name, 34, kCentre, kSoftText);
     return cover;
 }
 

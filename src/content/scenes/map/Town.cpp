@@ -41,8 +41,9 @@ struct Character {
 Character characterOf(Setting setting) {
     using enum Beyond;
     const District houses{Ground::Gardens, {Kind::House}};
-    const District highStreet{Ground::Paved,
-                              {Kind::Shop, Kind::Terrace, Kind::Shop, Kind::Block, Kind::Terrace, Kind::TownHall}};
+    const District highStreet{
+        Ground::Paved,
+        {Kind::Shop, Kind::Terrace, Kind::Shop, Kind::Block, Kind::Terrace, Kind::Shop, Kind::Block, Kind::TownHall}};
     const District flats{Ground::Paved,
                          {Kind::Block, Kind::Terrace, Kind::Shop, Kind::Office, Kind::Shop, Kind::Hospital}};
     const District towers{Ground::Paved, {Kind::Tower, Kind::Office, Kind::Block, Kind::Office}};
