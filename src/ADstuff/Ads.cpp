@@ -32,6 +32,24 @@ bool askForVideo(Component& owner, std::function<void()> onReward) {
     return Broker::instance->show_AD_Video();
 }
 
+Routine watchVideo(Component& owner, std::function<void()> onReward, std::function<void(bool)> onClosed) {
+    // A network may report the reward just after the video has closed.
+    constexpr float kLateRewardSeconds = 0.25f;
+
+    const auto rewarded = std::make_shared<bool>(false);
+    const auto pay = [rewarded, onReward] {
+        *rewarded = true;
+        onReward();
+    };
+    if (askForVideo(owner, pay)) {
+        while (videoOnScreen()) co_await waitFrame();
+        if (!*rewarded) co_await waitRealSeconds(kLateRewardSeconds);
+    }
+    onClosed(*rewarded);
+}
+
+bool videosAreSwitchedOff() { return AdIDs::Ads_Off || !AdIDs::Check_AD_Vd || !MainAdsManagerController::instance; }
+
 bool videoOnScreen() { return Adscaller::instance && Adscaller::instance->videoOnScreen(); }
 
 void openMoreGamesPage() {

@@ -17,6 +17,10 @@ void askForRunnerBreak();
 /// Clears the broker's event, subscribes `onReward` and asks for a video; true if one is coming. The reward comes at
 /// most once, only while `owner` lives, and perhaps while the video still covers the game.
 bool askForVideo(Component& owner, std::function<void()> onReward);
+/// The same, but `onClosed` always follows: when the video has closed, or at once if none is shown.
+Routine watchVideo(Component& owner, std::function<void()> onReward, std::function<void(bool rewarded)> onClosed);
+/// Every video is then turned down without a word to the player.
+bool videosAreSwitchedOff();
 /// From a successful `askForVideo` until that video has closed or failed to open.
 bool videoOnScreen();
 

@@ -21,8 +21,19 @@ struct Answer {
 
 } // namespace
 
+void RateUs::onStart() {
+    instance = this;
+    updateInvitation();
+}
+
+bool RateUs::settled() const { return prefs().getInt(kRatedKey) == 1; }
+
+void RateUs::updateInvitation() {
+    if (invitation) invitation->setActive(!settled());
+}
+
 void RateUs::ShowRateUsPanel() {
-    if (prefs().getInt(kRatedKey) == 1) return;
+    if (settled()) return;
     lightStars(0);
     RateUs_Panel->setActive(true);
 }
@@ -44,6 +55,7 @@ Routine RateUs::settleRating() {
     co_await waitRealSeconds(kCloseSeconds);
     RateUs_Panel->setActive(false);
     if (rate || ++countrate >= kMostLowRatings) prefs().setInt(kRatedKey, 1);
+    updateInvitation();
     if (rate) OnRateUS();
 }
 

@@ -15,6 +15,8 @@ public:
     /// From one star up.
     std::vector<Ref<Object>> stars;
     Ref<Object> RateUs_Panel;
+    /// A button that opens the panel, to be hidden once it would not. May be empty.
+    Ref<Object> invitation;
     /// The last rating was three stars or more.
     bool rate = false;
 
@@ -24,9 +26,11 @@ public:
     void RateUsStart(int index);
     void OnRateUS();
 
-    void onStart() override { instance = this; }
+    void onStart() override;
 
 private:
+    bool settled() const;
+    void updateInvitation();
     void lightStars(int count);
     Routine settleRating();
     Routine reviewFlow();

@@ -5,6 +5,12 @@
 #include "content/scenes/runner/RunnerScene.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "ADstuff/AppSettings.h"
+#include "ADstuff/promotion/FullScreen_IntersController.h"
+#include "content/scenes/startup/StartupScene.h"
+#include "content/services/Placeholders.h"
+#include "content/services/SceneAds.h"
+#include "platform/services/local/LocalServices.h"
 
 namespace brontar {
 
@@ -12,11 +18,13 @@ void installGame(World& world, const PlatformSettings& settings) {
     installPlatform(world, settings);
 
     // Services.
+    world.install<AppSettings>(AppSettings::read(settings.folders.assets));
+    installLocalServices(world, services::placeholderLooks());
 
     Scenes& scenes = world.scenes();
-    scenes.add("Startup", [](Scene& scene) { scene.world().scenes().load(1); });
-
+    scenes.add("Startup", startup::buildStartupScene);
     scenes.add("MainScene", menu::buildMainScene);
+    scenes.add(FullScreen_IntersController::kScene, services::buildHouseInterstitial);
 
     // City smash.
 

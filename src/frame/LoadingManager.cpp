@@ -2,6 +2,7 @@
 
 #include "frame/ProgressCount.h"
 #include "platform/ui/Text.h"
+#include "ADstuff/Ads.h"
 
 namespace brontar {
 namespace {
@@ -13,6 +14,7 @@ constexpr float kFirstStepSeconds = 0.1f, kSecondStepSeconds = 0.13f, kThirdStep
 void callAdHook(int adIndex) {
     switch (adIndex) {
     case LoadingManager::kNoAd: return logInfo("No ad");
+    case LoadingManager::kBreakAd: return ads::askForBreak();
     case LoadingManager::kRestart: return logInfo("Fail,Success");
     case LoadingManager::kNextLevel: return logInfo("Resumead");
     }

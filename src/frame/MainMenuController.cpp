@@ -6,10 +6,13 @@
 #include "frame/SharedKeys.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
+#include "ADstuff/Ads.h"
+#include "ADstuff/AdIDs.h"
 
 namespace brontar {
 namespace {
 
+constexpr const char* kMenuEvent = "QRN4_MM";
 constexpr int kLastPercent = 99;
 constexpr float kStepSeconds = 0.04f;
 constexpr float kFullBarSeconds = 2;
@@ -25,6 +28,8 @@ void MainMenuController::onWake() {
     showCash();
     showFirstPanel();
     scenes().loadFailed.subscribe(*this, [this](std::string_view) { recoverFromFailedLoad(); });
+    ads::sendEvent(world(), kMenuEvent);
+    if (AdIDs::Check_Firebase) logInfo(kMenuEvent);
 }
 
 void MainMenuController::showFirstPanel() {
@@ -140,12 +145,21 @@ void MainMenuController::ButtonClick() {
     if (std::exchange(lastClickFrame_, clock().frame()) != clock().frame()) AudioClipManager::playIfPresent("Click");
 }
 
-void MainMenuController::AdCall() {}
+void MainMenuController::AdCall() { ads::askForBreak(); }
 
-void MainMenuController::RateUS() { ButtonClick(); }
+void MainMenuController::RateUS() {
+ ButtonClick();
+ ads::openRatingPage();
+}
 
-void MainMenuController::MoreGames() { ButtonClick(); }
+void MainMenuController::MoreGames() {
+ ButtonClick();
+ ads::openMoreGamesPage();
+}
 
-void MainMenuController::Privacy() { ButtonClick(); }
+void MainMenuController::Privacy() {
+ ButtonClick();
+ ads::openPrivacyPage(world());
+}
 
 } // namespace brontar

@@ -6,6 +6,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ADstuff/Ads.h"
 
 #include <limits>
 
@@ -64,7 +65,9 @@ void MainMenuController::showCash() {
     CashText->text = MMText->text = LsText->text = toText(prefs().getInt(keys::kScore, 0));
 }
 
-bool MainMenuController::showVideo(void (MainMenuController::*)()) { return false; }
+bool MainMenuController::showVideo(void (MainMenuController::*onReward)()) {
+ return ads::askForVideo(*this, [this, onReward] { (this->*onReward)(); });
+}
 
 void MainMenuController::showNoVideo() {
     NoVideo->setActive(true);

@@ -6,25 +6,22 @@
 #include "content/widgets/Motion.h"
 #include "frame/SceneLink.h"
 #include "platform/scene/Scenes.h"
+#include "ADstuff/MobileQualityManager.h"
+#include "ADstuff/screens/AdPanels.h"
+#include "ADstuff/screens/SceneHooks.h"
+#include "content/services/SceneAds.h"
+#include "content/widgets/Branding.h"
+#include "frame/ManualCameraClipping.h"
+#include "platform/render/Camera.h"
 
 namespace brontar::menu {
 namespace {
 
 using namespace widgets;
 
-void addLogo(Object& panel, const Place& place) {
-    Object& logo = popIn(group(panel, "Logo", place));
-    logo.setLocalEuler({0, 0, 4});
-    icon(logo, "Scratch", centred({330, 330}, {0, 6}), Icon::Claw).color = kRedTone.main;
-    ui::Text& name = label(logo, "GameName", centred({620, 140}, {0, 22}), "BRONTAR", 116, kCentre, kGoldText);
-    name.style.shadowDrop = 12;
-    ribbon(logo, "Motto", centred({370, 54}, {0, -76}), "SMASH THE CITY", kRedTone);
-}
-
 void fillFirstPanel(Menu& menu) {
     Object& panel = *menu.Panels.at(Menu::kFirstPanel);
-    Object& column = group(panel, "Column", {{{0.27f, 0.5f}, {0.27f, 0.5f}, kCentre, {640, 640}}});
-    addLogo(column, at(kTop, {0, -30}, {640, 230}));
+    Object& column = addTitleColumn(panel);
     pulse(button(column, "Play", centred({400, 120}, {0, -50}), kGreenTone, Icon::Play, "PLAY",
                  goTo(menu, Menu::kModePanel)),
           0.03f);
@@ -37,18 +34,23 @@ void fillFirstPanel(Menu& menu) {
            {action<&Menu::Watchvideo250>(menu), action<&Menu::Watchvideo>(menu, Menu::kCashReward)});
     roundButton(panel, "More", at(kBottomRight, {-132, 84}, {76, 76}), kBlueTone, Icon::Info,
                 goTo(menu, Menu::kMorePanel), "MORE");
+    RateUs& rateUs = services::addRateUs(menu.object().scene());
+    rateUs.invitation = roundButton(panel, "Rate", at(kBottomRight, {-232, 84}, {76, 76}), kOrangeTone, Icon::Star,
+                action<&RateUs::ShowRateUsPanel>(rateUs), "RATE").object();
+    services::addPromotedIcon(panel, at(kTopRight, {-44, -204}, {120, 120}));
     roundButton(panel, "Exit", at(kBottomRight, {-32, 84}, {76, 76}), kRedTone, Icon::Exit, action<&Menu::OnExit>(menu),
                 "EXIT");
 }
 
 void fillMorePanel(Menu& menu) {
-    const Window more = window(*menu.Panels.at(Menu::kMorePanel), "MoreWindow", "MORE", {540, 410}, kBlueTone);
+    const Window more = window(*menu.Panels.at(Menu::kMorePanel), "MoreWindow", "MORE", {540, 514}, kBlueTone);
     more.root.setActive(true);
     closeButton(more, goTo(menu, Menu::kFirstPanel));
     const auto row = [](int index) { return gridCell(index, 1, {420, 84}, {0, 20}, 76); };
     button(more.body, "RateUs", row(0), kGreenTone, Icon::Star, "RATE US", action<&Menu::RateUS>(menu));
     button(more.body, "MoreGames", row(1), kOrangeTone, Icon::Grid, "MORE GAMES", action<&Menu::MoreGames>(menu));
     button(more.body, "Privacy", row(2), kBlueTone, Icon::Shield, "PRIVACY", action<&Menu::Privacy>(menu));
+    button(more.body, "HowToPlay", row(3), kTealTone, Icon::Info, "HOW TO PLAY", addGuide(*menu.Panels.at(Menu::kMorePanel)));
 }
 
 void fillExitPanel(Menu& menu) {
@@ -116,11 +118,25 @@ void addNotices(Menu& menu, Object& canvas) {
                                        [&root = missing.root](std::string_view) { root.setActive(true); });
 }
 
+void addServices(Scene& scene, Menu& menu) {
+    Object& quality = services::addQualityManager(scene);
+    quality.add<AfterConfiguration>().actions =
+        action<&MobileQualityManager::checkstringadmob>(quality.get<MobileQualityManager>());
+
+    scene.create("MenuAds").add<MainMenuadloader>();
+    menu.Panels.at(Menu::kLevelPanel)->add<Levelselectionprefab>();
+    menu.Panels.at(Menu::kLevelPanel)->add<Banner1>();
+    menu.Panels.at(Menu::kExitPanel)->add<AdmobNativeController>();
+    services::addRectangleAd(*menu.LoadingP_Native);
+    services::addRectangleAd(*menu.P_native);
+}
+
 } // namespace
 
 void buildMainScene(Scene& scene) {
     sounds::addBank(scene, sounds::kMenuMusic);
-    addCityView(scene);
+    Object& eye = addCityView(scene);
+    eye.add<ManualCameraClipping>().defaultClipDistance = eye.get<Camera>()->farClip;
 
     auto& menu = scene.create("MainMenuController").add<Menu>();
     Object& canvas = screen(scene, "MenuCanvas");
@@ -133,6 +149,7 @@ void buildMainScene(Scene& scene) {
     fillLevelPanel(menu);
     addProgressPanels(menu, canvas);
     addNotices(menu, canvas);
+    addServices(scene, menu);
 
     loading::addLoadingScreen(scene);
 }

@@ -2,6 +2,7 @@
 #include "content/scenes/menu/Parts.h"
 #include "frame/SceneLink.h"
 #include "frame/SharedKeys.h"
+#include "frame/ScaleManModeStatUi.h"
 
 namespace brontar::menu {
 namespace {
@@ -13,6 +14,7 @@ constexpr float kCardGap = 22, kPictureSide = 248, kPictureTop = 70;
 constexpr float kWorldLoadingSeconds = 2.5f;
 
 Place picturePlace() { return at(kTop, {0, -kPictureTop}, Vec2(kPictureSide)); }
+Place pictureFoot(float height) { return at(kTop, {0, height - kPictureTop - kPictureSide}, {kPictureSide, height}); }
 Place blurbPlace() { return at(kBottom, {0, 104}, {256, 70}); }
 Place buttonPlace() { return at(kBottom, {0, 20}, {244, 78}); }
 
@@ -27,9 +29,7 @@ Object& addCard(Object& row, Mode mode, std::string name, std::string title, std
 
 /// A band across the foot of the picture, which says what opens the mode.
 void addLockBand(Object& gate, std::string reason) {
-    const Vec2 size{kPictureSide, 78};
-    const Vec2 offset{0, size.y - kPictureTop - kPictureSide};
-    Object& band = patch(gate, "LockBand", at(kTop, offset, size), kInk.withAlpha(0.86f), 18).object();
+    Object& band = patch(gate, "LockBand", pictureFoot(78), kInk.withAlpha(0.86f), 18).object();
     icon(band, "Lock", at(kMidLeft, {6, 0}, {54, 54}), Icon::Lock);
     paragraph(band, "Reason", stretch(62, 4, 6, 4), std::move(reason), 20, kMidLeft);
 }
@@ -50,6 +50,12 @@ Actions start(Menu& menu, int mode) { return {action<&Menu::SelectMode>(menu, mo
 void addRunner(Menu& menu, Object& row) {
     Object& body =
         addCard(row, Mode::Runner, "RunnerCard", "GIANT RUN", "Grow, shrink and outrun your rival", kBlueTone);
+    Object& band = patch(body, "RunnerProgress", pictureFoot(48), kInk.withAlpha(0.86f), 18).object();
+    auto& progress = band.add<ScaleManModeStatUi>();
+    icon(band, "Flag", at(kMidLeft, {8, 0}, {36, 36}), Icon::Flag);
+    progress.lvlCompleted = label(band, "lvlCompleted", at(kMidLeft, {44, 0}, {44, 40}), "0", 26);
+    progress.lvlProgressBar = bar(band, "lvlProgressBar", at(kMidRight, {-12, 0}, {144, 22}), kGreenTone, 0);
+    progress.lvlProgressBar->object().parent()->get<ui::Image>()->shape.outline = kSoftText;
     menu.Mode1Sel = addMark(body, "Mode1Sel");
     pulse(addPlayButton(body, "PlayRunner", start(menu, kRunnerMode)), 0.025f);
 }

@@ -15,6 +15,9 @@ Object& addCityView(Scene& scene);
 void fillModePanel(Menu& menu);
 void fillLevelPanel(Menu& menu);
 
+/// The "how to play" window. Gives the actions that open it.
+Actions addGuide(Object& canvas);
+
 enum class Mode { Runner, CitySmash, MonsterMap, OpenWorld };
 /// A square picture of the mode.
 Object& addIllustration(widgets::Parent parent, const ui::Place& place, Mode mode);

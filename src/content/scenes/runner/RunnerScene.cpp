@@ -28,6 +28,7 @@
 #include "smash/growing/PlayerScale.h"
 #include "smash/selection/CharacterStats.h"
 #include "smash/selection/SelectPlayer.h"
+#include "content/services/SceneAds.h"
 
 namespace brontar::runner {
 namespace {
@@ -143,6 +144,7 @@ Object& addLevels(Scene& scene, PlayerScale& level, int number) {
 } // namespace
 
 void buildScene(Scene& scene) {
+    services::addGameplayAds(scene);
     World& world = scene.world();
     const LevelPlan plan =
         readLevel(world.use<Folders>().assets, std::clamp(Globalscript::currentlevelScale, 1, kRunnerLevelCount));

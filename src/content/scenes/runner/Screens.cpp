@@ -13,6 +13,7 @@
 #include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
 #include "smash/growing/RaceDisplay.h"
+#include "content/services/SceneAds.h"
 
 namespace brontar::runner {
 namespace {
@@ -187,7 +188,7 @@ void addScreens(Scene& scene, PlayerScale& level, AI_Enemy& rival) {
     addEndings(windows, level);
     // The cash stays above the panels, since that is where their coins fly.
     level.SText->object().parent()->setParent(&windows, Object::Keep::LocalPlace);
-    level.rateUsPanel = hiddenGroup(windows, "RATE");
+    level.rateUsPanel = services::addRateUs(windows.scene()).RateUs_Panel;
 }
 
 } // namespace brontar::runner

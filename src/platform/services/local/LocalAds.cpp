@@ -94,7 +94,7 @@ private:
         if (refusal_) return raise(events_.openFailed, AdError{refusal_});
 
         const Action close{"AdClose", [weak = weak_from_this()](float) {
-                               if (const auto self = weak.lock()) self->later<&Slot::closeCard>();
+                               if (const auto self = weak.lock()) self->closeCard();
                            }};
         shown_ = host_.present("PlaceholderAd", host_.looks.card, layout.format, close);
         record(Channel::Ads, factsOf(layout.format).kind);
@@ -102,17 +102,15 @@ private:
             rewardDueAt_ = host_.world.clock().exactRealTime() + StandInLooks::kCountdownSeconds;
         if (factsOf(layout.format).pausesApp) host_.world.setPaused(true);
         raise(events_.opened);
-        later<&Slot::pay>();
+        pay();
     }
 
     void updateCard() {
         if (abandoned) closeCard();
         if (!rewardDueAt_ || host_.world.clock().exactRealTime() < *rewardDueAt_ - 1e-4) return;
         rewardDueAt_.reset();
-        later<&Slot::reward>();
+        raise(events_.rewarded);
     }
-
-    void reward() { raise(events_.rewarded); }
 
     void closeCard() {
         if (!shown_) return;
@@ -129,7 +127,7 @@ private:
         if (!visible || shown_) return;
         shown_ = host_.present("PlaceholderStrip", host_.looks.strip, layout);
         shownAt_ = layout.position;
-        if (!std::exchange(paid_, true)) later<&Slot::pay>();
+        if (!std::exchange(paid_, true)) pay();
     }
 
     LocalAds& ads_;

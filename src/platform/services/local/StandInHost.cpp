@@ -16,7 +16,9 @@ void StandInHost::notify(const std::string& text) {
 }
 
 void StandInHost::beginFrame() {
-    for (const auto& answer : std::exchange(answers_, {})) guarded(typeid(StandInHost), "answer", answer);
+    for (const auto& answer : std::exchange(due_, {})) guarded(typeid(StandInHost), "answer", answer);
 }
+
+void StandInHost::endFrame() { due_ = std::exchange(posted_, {}); }
 
 } // namespace brontar

@@ -29,7 +29,7 @@ public:
     const StandInLooks looks;
 
     /// Runs it at the start of the next frame.
-    void post(std::function<void()> answer) { answers_.push_back(std::move(answer)); }
+    void post(std::function<void()> answer) { posted_.push_back(std::move(answer)); }
 
     /// A new object that outlives scene loads, dressed by one of the looks.
     template <class Look, class... Args>
@@ -46,9 +46,11 @@ public:
     void notify(const std::string& text);
 
     void beginFrame() override;
+    void endFrame() override;
 
 private:
-    std::vector<std::function<void()>> answers_;
+    /// In this frame, and in earlier ones.
+    std::vector<std::function<void()>> posted_, due_;
     Ref<Object> notice_;
 };
 

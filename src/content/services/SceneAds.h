@@ -1,0 +1,25 @@
+// The pieces of the ads layer that any scene may carry.
+#pragma once
+
+#include "ADstuff/RateUs.h"
+#include "content/widgets/Widgets.h"
+
+namespace brontar::services {
+
+/// For a scene that is played in: brings the banner back.
+void addGameplayAds(Scene& scene);
+/// The quality manager, which sets the graphics tier and the frame rate when the scene opens.
+Object& addQualityManager(Scene& scene);
+
+/// A medium rectangle for as long as `panel` is shown, or a promoted icon when none is loaded.
+void addRectangleAd(Object& panel);
+/// A square icon of one of our other games. It shows only while cross-promotion is on.
+Object& addPromotedIcon(widgets::Parent parent, const ui::Place& place);
+
+/// On a canvas of its own, in either orientation. Its `RateUs_Panel` starts switched OFF.
+RateUs& addRateUs(Scene& scene);
+
+/// The scene of the house interstitial.
+void buildHouseInterstitial(Scene& scene);
+
+} // namespace brontar::services
