@@ -1,15 +1,15 @@
 #include "app/Game.h"
 
+#include "ADstuff/AppSettings.h"
+#include "ADstuff/promotion/FullScreen_IntersController.h"
 #include "content/scenes/map/MapScenes.h"
 #include "content/scenes/menu/MainScene.h"
 #include "content/scenes/runner/RunnerScene.h"
-#include "platform/scene/Scenes.h"
-#include "platform/scene/World.h"
-#include "ADstuff/AppSettings.h"
-#include "ADstuff/promotion/FullScreen_IntersController.h"
 #include "content/scenes/startup/StartupScene.h"
 #include "content/services/Placeholders.h"
 #include "content/services/SceneAds.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 #include "platform/services/local/LocalServices.h"
 
 namespace brontar {

@@ -1,8 +1,8 @@
 #include "frame/LoadingManager.h"
 
+#include "ADstuff/Ads.h"
 #include "frame/ProgressCount.h"
 #include "platform/ui/Text.h"
-#include "ADstuff/Ads.h"
 
 namespace brontar {
 namespace {

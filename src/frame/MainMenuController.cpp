@@ -1,13 +1,13 @@
 #include "frame/MainMenuController.h"
 
+#include "ADstuff/AdIDs.h"
+#include "ADstuff/Ads.h"
 #include "frame/AudioClipManager.h"
 #include "frame/Globalscript.h"
 #include "frame/ProgressCount.h"
 #include "frame/SharedKeys.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
-#include "ADstuff/Ads.h"
-#include "ADstuff/AdIDs.h"
 
 namespace brontar {
 namespace {
@@ -148,18 +148,18 @@ void MainMenuController::ButtonClick() {
 void MainMenuController::AdCall() { ads::askForBreak(); }
 
 void MainMenuController::RateUS() {
- ButtonClick();
- ads::openRatingPage();
+    ButtonClick();
+    ads::openRatingPage();
 }
 
 void MainMenuController::MoreGames() {
- ButtonClick();
- ads::openMoreGamesPage();
+    ButtonClick();
+    ads::openMoreGamesPage();
 }
 
 void MainMenuController::Privacy() {
- ButtonClick();
- ads::openPrivacyPage(world());
+    ButtonClick();
+    ads::openPrivacyPage(world());
 }
 
 } // namespace brontar

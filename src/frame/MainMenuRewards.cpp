@@ -1,12 +1,12 @@
 // The menu's gates and rewarded offers.
 #include "frame/MainMenuController.h"
 
+#include "ADstuff/Ads.h"
 #include "frame/Globalscript.h"
 #include "frame/SharedKeys.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ADstuff/Ads.h"
 
 #include <limits>
 
@@ -66,7 +66,7 @@ void MainMenuController::showCash() {
 }
 
 bool MainMenuController::showVideo(void (MainMenuController::*onReward)()) {
- return ads::askForVideo(*this, [this, onReward] { (this->*onReward)(); });
+    return ads::askForVideo(*this, [this, onReward] { (this->*onReward)(); });
 }
 
 void MainMenuController::showNoVideo() {

@@ -8,7 +8,8 @@ constexpr float kSplashSeconds = 3;
 }
 
 Routine Mainmenu::playSplash() {
-    for (const Ref<Object>& panel : {splash2, unlockPanel, mainMenuPanel, modeSelectPanel, levelSelectPanel, settingsPanel})
+    for (const Ref<Object>& panel :
+         {splash2, unlockPanel, mainMenuPanel, modeSelectPanel, levelSelectPanel, settingsPanel})
         panel->setActive(false);
     splash1->setActive(true);
     co_await waitSeconds(kSplashSeconds);

@@ -84,21 +84,22 @@ void dressStrip(Object& root, AdView::Layout layout) {
 }
 
 void dressConsentForm(Object& root, const Action& accept) {
-    const Window form = window(screen(root, "ConsentCanvas", kConsentOrder), "ConsentPanel", "YOUR PRIVACY", {640, 430},
-                               kTealTone);
+    const Window form =
+        window(screen(root, "ConsentCanvas", kConsentOrder), "ConsentPanel", "YOUR PRIVACY", {640, 430}, kTealTone);
     form.root.setActive(true);
     icon(form.body, "Shield", at(kTopLeft, {36, -92}, {150, 150}), Icon::Shield);
-    paragraph(form.body, "Message", at(kTopRight, {-36, -66}, {400, 210}),
-              "Brontar needs your consent before it shows ads. In this version they are placeholders, and nothing about "
-              "you is sent anywhere.",
-              27, kMidLeft);
+    paragraph(
+        form.body, "Message", at(kTopRight, {-36, -66}, {400, 210}),
+        "Brontar needs your consent before it shows ads. In this version they are placeholders, and nothing about "
+        "you is sent anywhere.",
+        27, kMidLeft);
     button(form.body, "ConsentAccept", at(kBottom, {0, 36}, {320, 88}), kGreenTone, Icon::Tick, "I AGREE", accept);
 }
 
 void dressNotice(Object& root, const std::string& text) {
     root.add<Passing>();
-    Object& note = popIn(patch(screen(root, "NoticeCanvas", kStripOrder), "ServiceNotice", at(kBottom, {0, 30}, {680, 76}),
-                               kInk.withAlpha(0.92f), 20));
+    Object& note = popIn(patch(screen(root, "NoticeCanvas", kStripOrder), "ServiceNotice",
+                               at(kBottom, {0, 30}, {680, 76}), kInk.withAlpha(0.92f), 20));
     paragraph(note, "Message", stretch(18, 6, 18, 6), text, 22);
 }
 

@@ -22,7 +22,8 @@ Object& addPromotedPicture(Parent parent, std::string name, const Place& place, 
 }
 
 void addAdBadge(Object& picture) {
-    label(patch(picture, "AdBadge", at(kBottomLeft, {4, 4}, {44, 26}), kYellowTone.dark, 8), "Label", stretch(), "AD", 18);
+    label(patch(picture, "AdBadge", at(kBottomLeft, {4, 4}, {44, 26}), kYellowTone.dark, 8), "Label", stretch(), "AD",
+          18);
 }
 
 } // namespace

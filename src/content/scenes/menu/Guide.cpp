@@ -45,7 +45,8 @@ void addUnlockPage(Mainmenu& guide, Object& body) {
                          " city levels, open the Monster Map."},
          {Icon::Globe, "Level " + toText(Menu::kRunnerLevelForOpenWorld) + " of Giant Run opens the open world."}});
     guide.unlockPanel = page;
-    button(page, "GuideSkip", footPlace(0, 2), kBlueTone, Icon::Skip, "SKIP", action<&Mainmenu::SkipUnlockPanel>(guide));
+    button(page, "GuideSkip", footPlace(0, 2), kBlueTone, Icon::Skip, "SKIP",
+           action<&Mainmenu::SkipUnlockPanel>(guide));
     button(page, "GuideNext", footPlace(1, 2), kGreenTone, Icon::Tick, "GOT IT",
            action<&Mainmenu::UnlockEverything>(guide));
 }
@@ -62,8 +63,8 @@ void addContents(Mainmenu& guide, Object& body) {
 
     Object& practice = plate(page, "Practice", gridCell(0, 1, {808, 110}, {0, 0}, 312));
     auto& caller = practice.add<RewardedVideoCaller>();
-    paragraph(practice, "Words", at(kMidLeft, {20, 0}, {340, 90}), "Purple buttons play a video. Try one, just for fun:", 24,
-              kMidLeft);
+    paragraph(practice, "Words", at(kMidLeft, {20, 0}, {340, 90}),
+              "Purple buttons play a video. Try one, just for fun:", 24, kMidLeft);
     caller.Rewardtext = counter(practice, "Rewardtext", at(kMidRight, {-240, 0}, {170, 56}), Icon::Trophy);
     button(practice, "GuideVideo", at(kMidRight, {-20, 0}, {200, 76}), kPurpleTone, Icon::Video,
            "+" + toText(RewardedVideoCaller::kReward), action<&RewardedVideoCaller::showvideo>(caller));
@@ -100,8 +101,10 @@ Actions addGuide(Object& canvas) {
     const Window shown = window(canvas, "GuideWindow", "HOW TO PLAY", {920, 530}, kBlueTone);
     // Outside the window, so that it starts at the first opening and closing the window does not cut its slides short.
     auto& guide = hiddenGroup(canvas, "Guide").add<Mainmenu>();
-    guide.splash1 = addSlide(shown.body, "splash1", Mode::Runner, "Deep under the city, something huge has woken up...");
-    guide.splash2 = addSlide(shown.body, "splash2", Mode::CitySmash, "...and that something is YOU. Go and make a mess!");
+    guide.splash1 =
+        addSlide(shown.body, "splash1", Mode::Runner, "Deep under the city, something huge has woken up...");
+    guide.splash2 =
+        addSlide(shown.body, "splash2", Mode::CitySmash, "...and that something is YOU. Go and make a mess!");
     addUnlockPage(guide, shown.body);
     addContents(guide, shown.body);
     addTopics(guide, shown.body);

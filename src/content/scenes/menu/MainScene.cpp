@@ -1,18 +1,18 @@
 #include "content/scenes/menu/MainScene.h"
 
-#include "content/scenes/loading/LoadingScreen.h"
-#include "content/scenes/menu/Parts.h"
-#include "content/sounds/Banks.h"
-#include "content/widgets/Motion.h"
-#include "frame/SceneLink.h"
-#include "platform/scene/Scenes.h"
 #include "ADstuff/MobileQualityManager.h"
 #include "ADstuff/screens/AdPanels.h"
 #include "ADstuff/screens/SceneHooks.h"
+#include "content/scenes/loading/LoadingScreen.h"
+#include "content/scenes/menu/Parts.h"
 #include "content/services/SceneAds.h"
+#include "content/sounds/Banks.h"
 #include "content/widgets/Branding.h"
+#include "content/widgets/Motion.h"
 #include "frame/ManualCameraClipping.h"
+#include "frame/SceneLink.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
 
 namespace brontar::menu {
 namespace {
@@ -36,7 +36,8 @@ void fillFirstPanel(Menu& menu) {
                 goTo(menu, Menu::kMorePanel), "MORE");
     RateUs& rateUs = services::addRateUs(menu.object().scene());
     rateUs.invitation = roundButton(panel, "Rate", at(kBottomRight, {-232, 84}, {76, 76}), kOrangeTone, Icon::Star,
-                action<&RateUs::ShowRateUsPanel>(rateUs), "RATE").object();
+                                    action<&RateUs::ShowRateUsPanel>(rateUs), "RATE")
+                            .object();
     services::addPromotedIcon(panel, at(kTopRight, {-44, -204}, {120, 120}));
     roundButton(panel, "Exit", at(kBottomRight, {-32, 84}, {76, 76}), kRedTone, Icon::Exit, action<&Menu::OnExit>(menu),
                 "EXIT");
@@ -50,7 +51,8 @@ void fillMorePanel(Menu& menu) {
     button(more.body, "RateUs", row(0), kGreenTone, Icon::Star, "RATE US", action<&Menu::RateUS>(menu));
     button(more.body, "MoreGames", row(1), kOrangeTone, Icon::Grid, "MORE GAMES", action<&Menu::MoreGames>(menu));
     button(more.body, "Privacy", row(2), kBlueTone, Icon::Shield, "PRIVACY", action<&Menu::Privacy>(menu));
-    button(more.body, "HowToPlay", row(3), kTealTone, Icon::Info, "HOW TO PLAY", addGuide(*menu.Panels.at(Menu::kMorePanel)));
+    button(more.body, "HowToPlay", row(3), kTealTone, Icon::Info, "HOW TO PLAY",
+           addGuide(*menu.Panels.at(Menu::kMorePanel)));
 }
 
 void fillExitPanel(Menu& menu) {

@@ -1,8 +1,8 @@
 #include "content/scenes/loading/LoadingScreen.h"
 #include "content/scenes/menu/Parts.h"
+#include "frame/ScaleManModeStatUi.h"
 #include "frame/SceneLink.h"
 #include "frame/SharedKeys.h"
-#include "frame/ScaleManModeStatUi.h"
 
 namespace brontar::menu {
 namespace {

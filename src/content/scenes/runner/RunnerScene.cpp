@@ -8,6 +8,7 @@
 #include "content/scenes/runner/Track.h"
 #include "content/scenes/smash/Destructibles.h"
 #include "content/scenes/smash/Monster.h"
+#include "content/services/SceneAds.h"
 #include "content/sounds/Banks.h"
 #include "frame/Globalscript.h"
 #include "frame/Layers.h"
@@ -28,7 +29,6 @@
 #include "smash/growing/PlayerScale.h"
 #include "smash/selection/CharacterStats.h"
 #include "smash/selection/SelectPlayer.h"
-#include "content/services/SceneAds.h"
 
 namespace brontar::runner {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/scenes/runner/Screens.h"
 
 #include "content/scenes/smash/Wreckage.h"
+#include "content/services/SceneAds.h"
 #include "content/widgets/Widgets.h"
 #include "frame/Globalscript.h"
 #include "frame/ModeChk.h"
@@ -13,7 +14,6 @@
 #include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
 #include "smash/growing/RaceDisplay.h"
-#include "content/services/SceneAds.h"
 
 namespace brontar::runner {
 namespace {

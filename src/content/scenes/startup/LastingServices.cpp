@@ -38,9 +38,12 @@ struct Notice {
     Icon buttonIcon;
 };
 
-constexpr Notice kOffline{"NO INTERNET", Icon::Wifi, "Please check your connection, then try again.", "WifiRetry", "TRY AGAIN", Icon::Restart};
-constexpr Notice kStillOffline{"STILL OFFLINE", Icon::Warning, "No connection yet. Checking again in a moment...", "WifiRetry", "TRY AGAIN", Icon::Restart};
-constexpr Notice kNoVideo{"NO VIDEO", Icon::Video, "No video is ready just now. Please try again soon.", "NoAdOk", "OK", Icon::Tick};
+constexpr Notice kOffline{"NO INTERNET", Icon::Wifi,  "Please check your connection, then try again.",
+                          "WifiRetry",   "TRY AGAIN", Icon::Restart};
+constexpr Notice kStillOffline{"STILL OFFLINE", Icon::Warning, "No connection yet. Checking again in a moment...",
+                               "WifiRetry",     "TRY AGAIN",   Icon::Restart};
+constexpr Notice kNoVideo{"NO VIDEO", Icon::Video, "No video is ready just now. Please try again soon.",
+                          "NoAdOk",   "OK",        Icon::Tick};
 
 /// A window that starts switched off. In portrait its picture stands above the words, not beside them.
 Object& addNotice(Object& parent, std::string name, bool portrait, const Notice& notice, Action confirm) {
@@ -50,8 +53,8 @@ Object& addNotice(Object& parent, std::string name, bool portrait, const Notice&
          notice.picture);
     paragraph(shown.body, "Message", portrait ? at(kTop, {0, -240}, {500, 130}) : at(kTopRight, {-40, -74}, {410, 150}),
               notice.message, 32);
-    button(shown.body, notice.buttonName, at(kBottom, {0, 36}, {340, 88}), kGreenTone, notice.buttonIcon, notice.caption,
-           std::move(confirm));
+    button(shown.body, notice.buttonName, at(kBottom, {0, 36}, {340, 88}), kGreenTone, notice.buttonIcon,
+           notice.caption, std::move(confirm));
     return shown.root;
 }
 
@@ -74,7 +77,8 @@ void addGate(Scene& scene) {
     gate.PanelNoWifiLandscape = addNotice(wide, "PanelNoWifiLandscape", false, kOffline, retry);
     gate.PanelAlertWifiLandscape = addNotice(wide, "PanelAlertWifiLandscape", false, kStillOffline, retry);
 
-    gate.BlackFScreen = backdrop(screen(gate.object(), "CoverCanvas", services::kAdCoverOrder), "BlackFScreen", kBlack).object();
+    gate.BlackFScreen =
+        backdrop(screen(gate.object(), "CoverCanvas", services::kAdCoverOrder), "BlackFScreen", kBlack).object();
     gate.BlackFScreen->setActive(false);
 }
 

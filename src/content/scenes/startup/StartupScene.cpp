@@ -60,7 +60,8 @@ Object& addAdNote(Object& canvas) {
 
 Object& addPrivacyPanel(Object& canvas, Splash& splash) {
     const Window privacy = window(canvas, "PrivacyObj", "WELCOME", {680, 340}, kTealTone);
-    paragraph(privacy.body, "Message", at(kTop, {0, -64}, {580, 120}), "By playing you agree to our privacy policy.", 32);
+    paragraph(privacy.body, "Message", at(kTop, {0, -64}, {580, 120}), "By playing you agree to our privacy policy.",
+              32);
     button(privacy.body, "ReadPolicy", at(kBottom, {-156, 36}, {290, 84}), kBlueTone, Icon::Shield, "READ",
            action<&Splash::On_PrivacyButton>(splash));
     button(privacy.body, "Agree", at(kBottom, {156, 36}, {290, 84}), kGreenTone, Icon::Tick, "AGREE",
