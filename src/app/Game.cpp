@@ -2,6 +2,8 @@
 
 #include "ADstuff/AppSettings.h"
 #include "ADstuff/promotion/FullScreen_IntersController.h"
+#include "content/scenes/citysmash/CityScene.h"
+#include "content/scenes/selection/SelectionScene.h"
 #include "content/scenes/map/MapScenes.h"
 #include "content/scenes/menu/MainScene.h"
 #include "content/scenes/runner/RunnerScene.h"
@@ -26,7 +28,8 @@ void installGame(World& world, const PlatformSettings& settings) {
     scenes.add("MainScene", menu::buildMainScene);
     scenes.add(FullScreen_IntersController::kScene, services::buildHouseInterstitial);
 
-    // City smash.
+    scenes.add("GamePlay2", citysmash::buildScene);
+    scenes.add("Brontar_GamePlay", selection::buildScene);
 
     scenes.add(runner::kSceneName, runner::buildScene);
 

@@ -61,7 +61,7 @@ Object& addDeathEffect(Player_Controller& monster) {
 TimeHandler& addCountdown(GamePlay_Handler& level, Player_Controller& monster, Object& slot) {
     TimeHandler& countdown = level.object().add<TimeHandler>();
     countdown.timeToCompleteLevels = LevelTable::read(level.use<Folders>().assets).seconds;
-    countdown.timeTM = counter(slot, "timeTM", stretch(), Icon::Clock, "0:00");
+    countdown.timeTM = counter(slot, "timeTM", centred({170, 56}), Icon::Clock, "0:00");
     countdown.time_panel = slot;
     countdown.game_controler = level.Controls;
     countdown.canvas_Panel = level.game_Canvas->parent();
