@@ -5,6 +5,7 @@
 #include "content/scenes/citysmash/CityScene.h"
 #include "content/scenes/map/MapScenes.h"
 #include "content/scenes/menu/MainScene.h"
+#include "content/scenes/openworld/OpenWorldScene.h"
 #include "content/scenes/runner/RunnerScene.h"
 #include "content/scenes/selection/SelectionScene.h"
 #include "content/scenes/startup/StartupScene.h"
@@ -35,7 +36,7 @@ void installGame(World& world, const PlatformSettings& settings) {
 
     maplevels::addScenes(world);
 
-    // The open world.
+    scenes.add(openworld::kSceneName, openworld::buildScene);
 }
 
 } // namespace brontar

@@ -22,6 +22,8 @@ inline constexpr int kCorpses = 12;
 inline constexpr int kMapOnly = 13;
 /// Seen only by the cameras that draw portraits for the screens.
 inline constexpr int kPortraits = 14;
+/// The trigger with which the character notices parked vehicles.
+inline constexpr int kDoorSensor = 15;
 /// Triggers that notice only the monster.
 inline constexpr int kMonsterSensors = 20;
 /// The trees of the monster map, and the part of its monster that alone touches them.

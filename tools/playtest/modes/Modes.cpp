@@ -1,6 +1,7 @@
 #include "playtest/Bot.h"
 #include "playtest/modes/CitySmash.h"
 #include "playtest/modes/MonsterMap.h"
+#include "playtest/modes/OpenWorld.h"
 #include "playtest/modes/Runner.h"
 
 namespace brontar::playtest {
@@ -13,7 +14,7 @@ const std::vector<Mode>& modes() {
 
         monsterMapMode(),
 
-        // The open world.
+        openWorldMode(),
     };
     return all;
 }

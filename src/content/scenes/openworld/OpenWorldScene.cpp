@@ -1,0 +1,105 @@
+#include "content/scenes/openworld/OpenWorldScene.h"
+
+#include "content/art/Looks.h"
+#include "content/scenes/openworld/Handles.h"
+#include "content/scenes/openworld/Screens.h"
+#include "content/scenes/smash/Destructibles.h"
+#include "content/sounds/Banks.h"
+#include "content/widgets/Widgets.h"
+#include "frame/Layers.h"
+#include "openworld/Tags.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraKick.h"
+
+namespace brontar::openworld {
+namespace {
+
+void separateLayers(World& world) {
+    smash::separateLayers(world);
+    Physics& physics = world.use<Physics>();
+    physics.setLayerMeetsOnly(layers::kCorpses, layerMask(layers::kGround));
+    physics.setLayerMeetsOnly(layers::kDoorSensor, layerMask(layers::kVehicles));
+    physics.setLayerMeetsOnly(layers::kMapOnly, 0);
+    physics.setLayersMeet(layers::kProjectiles, layers::kPickups, false);
+    physics.setLayersMeet(layers::kProjectiles, layers::kBoundary, false);
+}
+
+/// It comes early in the scene, so that it has woken before anything that looks for it.
+Handles addHub(Scene& scene) {
+    using namespace widgets;
+    auto& hub = scene.create("MainController").add<MainControllerOpenWorld>();
+    hub.audioSource = sounds::addSource(hub.object());
+    hub.BlastSound = sounds::kExplosion;
+    hub.CoinSound = sounds::kCoin;
+    hub.City = scene.create("City");
+    hub.TrafficMid = scene.create("TrafficMid");
+    hub.Missions = scene.create("Missions");
+    hub.AdPanels.resize(2);
+    Object& hud = screen(scene, "Hud", kHudOrder + 1);
+    return {scene,
+            hub,
+            hud,
+            group(hud, "RoamingHud"),
+            screen(scene, "Windows", kWindowOrder),
+            screen(scene, "Curtains", kLoadingOrder)};
+}
+
+void addFlatGround(Handles& handles) {
+    Object& ground = handles.hub.City->create("Ground").setLayer(layers::kGround);
+    ground.tag = tags::kGround;
+    ground.add<Collider>(Shape::box({1200, 20, 1200}, {0, -10, 0}));
+}
+
+/// Bare objects for the hub's links that no builder has filled.
+void addStandIns(Handles& handles) {
+    MainControllerOpenWorld& hub = handles.hub;
+    if (!hub.PlayerCamera) {
+        hub.PlayerCamera = addView(handles.scene, "PlayerCamera").object().setPosition({0, 3, -7});
+        hub.PlayerCamera->setActive(true);
+    }
+    if (!hub.OnFootPlayer) hub.OnFootPlayer = handles.scene.create("OnFootPlayer");
+    for (Ref<Object>* link : {&hub.Map, &hub.AdPanels[0], &hub.policeaispawner, &hub.HeliCamera, &hub.HeliCanvas})
+        if (!*link) (*link = handles.scene.create("StandIn"))->setActive(false);
+}
+
+} // namespace
+
+Camera& addView(Scene& scene, std::string name) {
+    Object& eye = scene.create(std::move(name));
+    eye.tag = kMainCameraTag;
+    eye.setActive(false);
+    eye.add<CameraKick>();
+    Camera& camera = eye.add<Camera>();
+    camera.farClip = kReach;
+    camera.layers = ~layerMask(layers::kMapOnly, layers::kPortraits);
+    return camera;
+}
+
+void buildScene(Scene& scene) {
+    scene.world().screen().setOrientation(Orientation::Automatic);
+    separateLayers(scene.world());
+    sounds::addBank(scene, sounds::kOpenWorldMusic);
+    scene.create("Environment").add<Environment>(art::dayLook(kReach));
+    Handles handles = addHub(scene);
+    addScreens(handles);
+
+    // The city, its places and its traffic.
+    addFlatGround(handles);
+
+    // The hero, his controls, the minimap, the pedestrians and the opening plane.
+
+    addStandIns(handles);
+
+    // Vehicles, the phone and the rides.
+
+    // Helicopters and enemy planes.
+
+    // The police and the enemies.
+
+    // Missions, the safe zone and the bananas.
+
+    // The portal and the monster mode.
+}
+
+} // namespace brontar::openworld

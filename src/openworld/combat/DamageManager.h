@@ -1,0 +1,32 @@
+// The hit points of a vehicle or of anything else that blows up. Its death counts as a kill with the police.
+#pragma once
+
+#include "platform/audio/SoundClip.h"
+#include "platform/scene/Action.h"
+
+namespace brontar {
+
+class DamageManager : public Component {
+public:
+    static constexpr int kFullHP = 100;
+
+    std::vector<SoundClip> HitSound;
+    /// The blast and the wreck.
+    Template Effect;
+    int HP = kFullHP;
+    /// Run at its death, just before it is switched off.
+    Actions onDeath;
+
+    void ApplyDamage(int damage);
+    /// Only the first call counts, until it has been brought back.
+    void Dead();
+    void ReSpawnCar();
+    bool wrecked() const { return wrecked_; }
+
+    void onContactEnter(const Contact& contact) override;
+
+private:
+    bool wrecked_ = false;
+};
+
+} // namespace brontar
