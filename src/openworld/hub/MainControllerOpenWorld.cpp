@@ -1,7 +1,7 @@
 #include "openworld/hub/MainControllerOpenWorld.h"
 
-#include "ADstuff/Ads.h"
 #include "ADstuff/AdIDs.h"
+#include "ADstuff/Ads.h"
 #include "ADstuff/MobileQualityManager.h"
 #include "frame/AudioClipManager.h"
 #include "frame/Globalscript.h"

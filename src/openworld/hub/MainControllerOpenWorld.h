@@ -19,6 +19,9 @@ class ZoneTrigger;
 
 class MainControllerOpenWorld : public Component {
 public:
+    /// Real seconds from the start of a fade to the swap that it hides.
+    static constexpr float kHandOverSeconds = 2;
+
     static inline Ref<MainControllerOpenWorld> instance;
     /// In a car or tank; in a helicopter.
     static inline bool &incar = perRun<bool>(false), &inheli = perRun<bool>(false);
@@ -129,6 +132,8 @@ public:
 
     // Vehicles: HubVehicles.cpp.
     void CarOutFunc();
+    /// At once: the parked vehicle takes the driven one's place, and the character stands beside it.
+    void leaveVehicle();
     void ShootBoolFire() { IsShooting = true; }
     void ShootBoolOff() { IsShooting = false; }
     void ShootWeapon();

@@ -27,12 +27,16 @@ public:
 
     void onWake() override { instance = this; }
     void onStart() override;
+    void onDisable() override;
     void onTriggerStay(const Contact& contact) override;
     void onTriggerLeave(const Contact& contact) override;
 
 private:
     Routine handOver(Ref<Object> parked);
+    /// False if there is no template of that name.
+    bool swapForCopy(Object& parked);
     void takeTheWheel(Object& copy);
+    Routine fadeOut();
     Routine boardFerrisWheel();
     Routine boardTrain(Ref<Object> standingTrain);
 };
