@@ -26,6 +26,8 @@ public:
     /// The cars and officers that count against `SpawnCount`.
     int count = 0;
     float DestroyAndRespawnDist = 150;
+    /// No more than this many drive at once, or a player who never stops would gather cars without end.
+    int drivingLimit = 2;
     Ref<Object> LastSpawnedAI;
     /// Those still driving.
     std::vector<Ref<PoliceCar>> PoliceCarAIs;
@@ -56,9 +58,11 @@ private:
     void SpawnAI();
     void SpawnAINearPlayer();
     void CheckAndRespawnFarPoliceCars();
+    void forgetLostOfficers();
     void sendCarFrom(const Object& point);
     float distanceTo(const Object& other) const;
     bool qualifies(const Object& point) const;
+    bool leftBehind(const Object& unit) const;
 };
 
 } // namespace brontar

@@ -49,12 +49,12 @@ public:
     void onEnable() override;
     void onFrame() override;
     void onDisable() override;
-    void onDestroy() override;
     void onContactEnter(const Contact& contact) override { touchedBy(contact); }
     void onTriggerEnter(const Contact& contact) override { touchedBy(contact); }
 
 private:
     void touchedBy(const Contact& contact);
+    bool hasTarget() const { return Target && Target->active(); }
     void updateFiring();
     void aimGun();
     Ref<PoliceAISpawner> spawner() const;
