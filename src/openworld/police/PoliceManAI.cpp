@@ -1,5 +1,6 @@
 #include "openworld/police/PoliceManAI.h"
 
+#include "openworld/Tags.h"
 #include "openworld/police/PoliceAISpawner.h"
 #include "openworld/police/PoliceManager.h"
 #include "openworld/police/WantedCaller.h"
@@ -109,7 +110,7 @@ void PoliceManAI::SelectWeapon(int index) {
 }
 
 void PoliceManAI::touchedBy(const Contact& contact) {
-    if (diesAtATouch && (contact.other.hasTag("Bullet") || contact.other.hasTag(kDrivenVehicleTag))) Die();
+    if (diesAtATouch && (contact.other.hasTag(tags::kBullet) || contact.other.hasTag(tags::kDrivenVehicle))) Die();
 }
 
 bool PoliceManAI::dead() const { return ThisAnim->getBool("dead"); }
