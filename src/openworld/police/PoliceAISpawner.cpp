@@ -106,10 +106,16 @@ void PoliceAISpawner::SpawnAI() {
     if (point != SpawnPoints.end()) sendCarFrom(**point);
 }
 
-void PoliceAISpawner::SpawnAINearPlayer() {
-    if (!Target || SpawnPoints.empty()) return;
+Ref<Object> PoliceAISpawner::nearestSpawnPoint() const {
+    if (!Target || SpawnPoints.empty()) return {};
     const auto rank = [&](const Ref<Object>& point) { return std::pair(!qualifies(*point), distanceTo(*point)); };
-    sendCarFrom(*std::ranges::min(SpawnPoints, {}, rank));
+    return std::ranges::min(SpawnPoints, {}, rank);
+}
+
+void PoliceAISpawner::SpawnAINearPlayer() {
+    const Ref<Object> point = nearestSpawnPoint();
+    if (!point) return;
+    sendCarFrom(*point);
     ++count;
 }
 
@@ -147,6 +153,8 @@ void PoliceAISpawner::forgetLostOfficers() {
 }
 
 void PoliceAISpawner::sendCarFrom(const Object& point) {
+    // A car that pulled up on a course would block it.
+    if (MainControllerOpenWorld::inMission) return;
     LastSpawnedAI = world().spawn(random().pick(RobotAIPrefab), point.position());
     const Ref<PoliceCar> car = LastSpawnedAI->get<PoliceCar>();
     car->Target = Target;

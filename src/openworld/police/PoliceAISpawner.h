@@ -46,6 +46,9 @@ public:
     Ref<Object> mostSignificant(Ref<Object> current) const;
     /// The character if he is about, else his car, his tank or the monster.
     Ref<Object> firstChoice(Ref<Object> current) const;
+    /// The nearest of those that serve, or else of all. Empty without a target.
+    Ref<Object> nearestSpawnPoint() const;
+    bool leftBehind(const Object& unit) const;
     /// Takes an officer off the list and frees his share of the count, once.
     void release(const PoliceManAI& officer);
 
@@ -62,7 +65,6 @@ private:
     void sendCarFrom(const Object& point);
     float distanceTo(const Object& other) const;
     bool qualifies(const Object& point) const;
-    bool leftBehind(const Object& unit) const;
 };
 
 } // namespace brontar
