@@ -2,6 +2,8 @@
 
 #include "openworld/Tags.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/police/PoliceManager.h"
+#include "openworld/police/WantedCaller.h"
 #include "openworld/vehicles/CarNames.h"
 #include "platform/audio/Audio.h"
 
@@ -33,7 +35,8 @@ void DamageManager::ApplyDamage(int damage) {
 void DamageManager::Dead() {
     if (std::exchange(wrecked_, true)) return;
     MainControllerOpenWorld& hub = *MainControllerOpenWorld::instance;
-    // The police count a kill.
+    if (PoliceManager::instance) PoliceManager::instance->IncreaseKillCount();
+    WantedCaller::callOn(object());
     logInfo("Car Destroy Deathhhhh");
     hub.BlastSoundFunc();
     if (Effect) {

@@ -1,6 +1,9 @@
 #include "openworld/hub/Followers.h"
 
+#include "openworld/combat/EnemySpawner.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/police/PoliceAISpawner.h"
+#include "openworld/police/PoliceManAI.h"
 
 namespace brontar::followers {
 
@@ -8,22 +11,26 @@ void switchTo(Object& controlled) {
     MainControllerOpenWorld::instance->centreTrafficOn(controlled);
     // The minimap's target.
 
-    // The police spawner's target.
-
-    // The enemy spawner's player.
+    if (PoliceAISpawner::instance) PoliceAISpawner::instance->SwitchTarget(controlled);
+    if (EnemySpawner::Instance) EnemySpawner::Instance->player = controlled;
 }
 
 void takeBearings() {
     // The waypoints' camera.
 
-    // The police spawner and the officer reset their targets.
+    if (PoliceAISpawner::instance) PoliceAISpawner::instance->TargetReset();
+    if (PoliceManAI::instance) PoliceManAI::instance->PoliceManTargetReset();
 }
 
 void returnTo(Object& character) {
     MainControllerOpenWorld::instance->centreTrafficOn(character);
     // The minimap's target.
 
-    // The police spawner's and the officer's targets.
+    if (PoliceAISpawner::instance) {
+        PoliceAISpawner::instance->Target = character;
+        if (PoliceManAI::instance) PoliceManAI::instance->Target = character;
+    }
+    if (EnemySpawner::Instance) EnemySpawner::Instance->player = character;
 }
 
 } // namespace brontar::followers

@@ -3,6 +3,7 @@
 #include "content/art/Looks.h"
 #include "content/scenes/openworld/Handles.h"
 #include "content/scenes/openworld/Screens.h"
+#include "content/scenes/openworld/police/Police.h"
 #include "content/scenes/smash/Destructibles.h"
 #include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
@@ -95,11 +96,13 @@ void buildScene(Scene& scene) {
 
     // Helicopters and enemy planes.
 
-    // The police and the enemies.
+    addEnemies(handles);
 
     // Missions, the safe zone and the bananas.
 
     // The portal and the monster mode.
+
+    addPolice(handles);
 }
 
 } // namespace brontar::openworld

@@ -117,7 +117,8 @@ void buildOfficer(Object& root) {
     for (const Gun* gun : {&kPistol, &kRifle}) issue(mind, arm(walker.person, *gun));
     root.add<kit::DamageReceiver>().struck.subscribe(mind, [&mind](const kit::Blow& blow) {
         // Fists and blasts fell him as a bullet does; a stray shot of the player's foes does not.
-        if (!blow.attacker || !(blow.attacker->hasTag(tags::kPolice) || blow.attacker->hasTag(tags::kEnemy))) mind.Die();
+        if (!blow.attacker || !(blow.attacker->hasTag(tags::kPolice) || blow.attacker->hasTag(tags::kEnemy)))
+            mind.Die();
     });
 
     PoliceManKickStart& exit = root.add<PoliceManKickStart>();
@@ -145,7 +146,8 @@ void buildEnemy(Object& root, int variant) {
     mind.onDeath.add(action<&WantedCaller::CallWanted>(root.get<WantedCaller>()));
     if (const auto& hub = MainControllerOpenWorld::instance)
         mind.onDeath.add(action<&MainControllerOpenWorld::Ai_Death>(hub));
-    if (const auto& police = PoliceManager::instance) mind.onDeath.add(action<&PoliceManager::IncreaseKillCount>(police));
+    if (const auto& police = PoliceManager::instance)
+        mind.onDeath.add(action<&PoliceManager::IncreaseKillCount>(police));
 }
 
 } // namespace

@@ -79,11 +79,11 @@ Animator& addDoor(Object& car) {
 
 void addFlashingLights(Object& car) {
     static const MeshPtr flare = MeshBuilder().glow(1).ellipsoid(kZero, {0.46f, 0.24f, 0.32f}, 6, 3).build();
-    static const GraphPtr graph = graphOf(
-        Clip(0.6f)
-            .scale("Red", {{0, kVanished}, {0.05f, kOne}, {0.25f, kOne}, {0.3f, kVanished}, {0.6f, kVanished}})
-            .scale("Blue", {{0, kVanished}, {0.3f, kVanished}, {0.35f, kOne}, {0.55f, kOne}, {0.6f, kVanished}})
-            .loop());
+    static const GraphPtr graph =
+        graphOf(Clip(0.6f)
+                    .scale("Red", {{0, kVanished}, {0.05f, kOne}, {0.25f, kOne}, {0.3f, kVanished}, {0.6f, kVanished}})
+                    .scale("Blue", {{0, kVanished}, {0.3f, kVanished}, {0.35f, kOne}, {0.55f, kOne}, {0.6f, kVanished}})
+                    .loop());
     Object& bar = car.create("Lights", kLightBar);
     for (const auto& [name, side, color] : {std::tuple("Red", -1.0f, rgb(0xFF3A30)), {"Blue", 1.0f, rgb(0x3CA0FF)}}) {
         Model& lamp = bar.create(name, kRight * 0.36f * side).add<Model>(flare);
