@@ -73,7 +73,7 @@ void ObjectTracker::onStart() {
 void ObjectTracker::onFrame() {
     if (object().active() == wasActive) return;
     wasActive = object().active();
-        report(objectName + " state changed to: " + toText(wasActive));
+    report(objectName + " state changed to: " + toText(wasActive));
 }
 
 void ObjectTracker::report(const std::string& what) {
