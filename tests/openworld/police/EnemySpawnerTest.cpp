@@ -1,5 +1,5 @@
-#include "openworld/combat/EnemyHealth.h"
 #include "openworld/combat/EnemySpawner.h"
+#include "openworld/combat/EnemyHealth.h"
 #include "platform/physics/Collider.h"
 #include "support/WorldTest.h"
 

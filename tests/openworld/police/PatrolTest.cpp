@@ -21,11 +21,13 @@ protected:
         spawner.RobotAIPrefab = {openworld::policeCar()};
         spawner.SpawnDelay = 20;
         spawner.time = 20;
-        for (float x : {10.0f, 70.0f, 60.0f, 330.0f}) spawner.SpawnPoints.emplace_back(world.create("Point", {x, 0, 0}));
+        for (float x : {10.0f, 70.0f, 60.0f, 330.0f})
+            spawner.SpawnPoints.emplace_back(world.create("Point", {x, 0, 0}));
     }
 
     PoliceManAI& awaitOfficer() {
-        for (int i = 0; i < 50 && (spawner.PoliceManAIs.empty() || !spawner.PoliceManAIs[0]->live()); ++i) runSeconds(1);
+        for (int i = 0; i < 50 && (spawner.PoliceManAIs.empty() || !spawner.PoliceManAIs[0]->live()); ++i)
+            runSeconds(1);
         return *spawner.PoliceManAIs.at(0);
     }
 
