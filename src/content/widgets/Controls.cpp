@@ -58,6 +58,12 @@ ui::Button& button(Parent parent, std::string name, const Place& place, Tone ton
     return makeButton(base, std::move(onClick));
 }
 
+ui::Text& captionOf(ui::Button& key, std::string name) {
+    Object& caption = *key.object().findChild("Label");
+    caption.name = std::move(name);
+    return *caption.get<ui::Text>();
+}
+
 ui::Button& roundButton(Parent parent, std::string name, const Place& place, Tone tone, Icon which, Actions onClick,
                         std::string caption) {
     Object& base = roundKey(parent, std::move(name), place, tone, which);

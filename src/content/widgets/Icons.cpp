@@ -279,6 +279,8 @@ Drawing draw(Icon icon) {
         .arc({53, 41}, 14, 0, 180, 11).line({{53, 55}, {38, 55}}, 11);
     case Icon::Ramp: return in(kOrangeTone).polygon({{10, 84}, {88, 46}, {88, 84}}, 3).pen(kWhite).line({{16, 56}, {58, 30}}, 9)
         .polygon({{50, 17}, {76, 18}, {64, 41}}, 2);
+    case Icon::OilTank: return in(kSteel).oval({50, 31}, {36, 17}).pen(kWhite, kSteel).box({14, 31}, {86, 88}, 6)
+        .pen(kRedTone.main).box({14, 37}, {86, 46}, 0).pen(kInk).polygon({{50, 52}, {42, 70}, {58, 70}}).disc({50, 73}, 10);
     case Icon::Burst: return in(Tone{kOrangeTone.light, kRedTone.main}).star({50, 50}, 43, 25, 9, 1).pen(kYellowTone.light).star({50, 50}, 24, 13, 7, 1);
     case Icon::None:
     case Icon::Count: break;

@@ -84,6 +84,8 @@ std::vector<Ref<Object>> stars(Parent parent, std::string name, const Place& pla
 /// Either the icon or the text may be left out. They are the children "Icon" and "Label".
 ui::Button& button(Parent parent, std::string name, const Place& place, Tone tone, Icon which, std::string text,
                    Actions onClick = {});
+/// The button's text, given a name of its own.
+ui::Text& captionOf(ui::Button& key, std::string name);
 /// With a caption under it, if one is given.
 ui::Button& roundButton(Parent parent, std::string name, const Place& place, Tone tone, Icon which,
                         Actions onClick = {}, std::string caption = {});

@@ -1,6 +1,6 @@
 #include "maplevels/ChestAssets/UIIngameOpenLootbox.h"
 
-#include "maplevels/Advertising.h"
+#include "maplevels/Videos.h"
 #include "maplevels/monster/PlayerCollidersScripts.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/ui/UIIngamesControllers.h"

@@ -1,7 +1,7 @@
 #include "maplevels/monster/PlayerCollidersScripts.h"
 
 #include "frame/HealthDisplay.h"
-#include "maplevels/Advertising.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/UpgradesManagers.h"
 #include "maplevels/monster/BuildingsController.h"
 #include "maplevels/monster/FireBreaths.h"
@@ -164,7 +164,7 @@ void PlayerCollidersScripts::HandleRageCollision(Ref<BuildingsController> buildi
 
 void PlayerCollidersScripts::RageReward() {
     // The refill comes whether or not the video does.
-    askForVideo(*this, [] {});
+    ads::askForVideo(*this, [] {});
     run(refillRage());
 }
 

@@ -1,6 +1,6 @@
 #include "maplevels/monster/PlayerUserControls.h"
 
-#include "maplevels/Advertising.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/GamesManager.h"
 #include "maplevels/monster/PlayerCharactersControl.h"
 #include "maplevels/monster/PlayerCollidersScripts.h"
@@ -75,7 +75,7 @@ void PlayerUserControls::OnFireBreathsButtonClick() {
 }
 
 void PlayerUserControls::FirebreathReward() {
-    askForVideo(*this, [this] { increasetext(); });
+    ads::askForVideo(*this, [this] { increasetext(); });
 }
 
 Routine PlayerUserControls::refillFirebreath() {

@@ -2,6 +2,7 @@
 
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/ui/UIMapScreens.h"
+#include "platform/services/Device.h"
 #include "platform/ui/Text.h"
 
 #include <fmt/core.h>
@@ -23,7 +24,7 @@ Routine DailyRewardsController::UpdateTimer() {
 }
 
 Moment DailyRewardsController::now() const {
-    return std::chrono::floor<Moment::duration>(std::chrono::system_clock::now());
+    return std::chrono::floor<Moment::duration>(use<Device>().now());
 }
 
 void DailyRewardsController::CheckRewards() {

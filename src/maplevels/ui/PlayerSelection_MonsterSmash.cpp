@@ -1,7 +1,7 @@
 #include "maplevels/ui/PlayerSelection_MonsterSmash.h"
 
 #include "frame/SharedKeys.h"
-#include "maplevels/Advertising.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/sound/SoundsManager.h"
@@ -49,7 +49,7 @@ void PlayerSelection_MonsterSmash::checkplayer(int id) {
 void PlayerSelection_MonsterSmash::Onplayers(int id) { showOnly(characters, id); }
 
 void PlayerSelection_MonsterSmash::unlockplayer() {
-    askForVideo(*this, [this] { increasetext(); });
+    ads::askForVideo(*this, [this] { increasetext(); });
 }
 
 void PlayerSelection_MonsterSmash::increasetext() { run(unlockAfterVideo(selectedplayer)); }

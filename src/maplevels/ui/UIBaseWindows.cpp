@@ -1,6 +1,6 @@
 #include "maplevels/ui/UIBaseWindows.h"
 
-#include "maplevels/Advertising.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/sound/SoundsManager.h"
 
 namespace brontar::maplevels {
@@ -15,7 +15,7 @@ void UIBaseWindows::Hide() {
     object().setActive(false);
 }
 
-void UIBaseWindows::add() { askForBreak(); }
+void UIBaseWindows::add() { ads::askForBreak(); }
 
 void UIBaseWindows::OnClick() { playSound("Click"); }
 

@@ -1,6 +1,6 @@
 #include "maplevels/ui/UIIngameEnding.h"
 
-#include "maplevels/Advertising.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/sound/SoundsManager.h"
@@ -25,7 +25,7 @@ void UIIngameEnding::OnLevelFinish(bool) {
 }
 
 void UIIngameEnding::LevelRestart() {
-    askForBreak();
+    ads::askForBreak();
     LevelManagers::Instance()->ResetStats();
     clock().setTimeScale(1);
     scenes().load(scenes().current().name());

@@ -1,6 +1,6 @@
 #include "maplevels/ui/UIIngameWinn.h"
 
-#include "maplevels/Advertising.h"
+#include "maplevels/Videos.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/monster/MonsterSelectors.h"
 #include "maplevels/monster/PlayerCollidersScripts.h"

@@ -1,6 +1,6 @@
 #include "maplevels/ui/UILevelButtonWidgets.h"
 
-#include "maplevels/Advertising.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/ui/UIWindowLockeds.h"
@@ -14,7 +14,7 @@ void UILevelButtonWidgets::onStart() { textId->text = "Level " + toText(levelId)
 void UILevelButtonWidgets::OnClick() {
     logInfo("Level button " + toText(levelId) + " pressed");
     if (!saved().level(levelId - 1).unlocked) return;
-    askForBreak();
+    ads::askForBreak();
     levelSelection->setActive(false);
     windowPlay->Init(levelId - 1);
 }

@@ -1,7 +1,7 @@
 #include "maplevels/ui/UIManager.h"
 
 #include "frame/ProgressCount.h"
-#include "maplevels/Advertising.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/sound/SoundsManager.h"
 #include "platform/storage/Preferences.h"
@@ -44,22 +44,22 @@ Routine UIManager::showAfterLoading(Ref<Object> shown) {
     shown->setActive(true);
 }
 
-void UIManager::addcall() { askForBreak(); }
+void UIManager::addcall() { ads::askForBreak(); }
 
 void UIManager::RewardWV() {
     constexpr int kGiftCoins = 300;
-    askForBreak();
+    ads::askForBreak();
     saved().coinCount += kGiftCoins;
     playSound("CoinShower");
     EarningUpdate();
 }
 
-void UIManager::More_Games() { openMoreGamesPage(); }
+void UIManager::More_Games() { ads::openMoreGamesPage(); }
 
-void UIManager::Rateus() { openRatingPage(); }
+void UIManager::Rateus() { ads::openRatingPage(); }
 
 void UIManager::ExitBtn() {
-    askForBreak();
+    ads::askForBreak();
     world().requestQuit();
 }
 

@@ -1,6 +1,7 @@
 // A level of the monster map, as its row of the table describes it.
 #include "content/scenes/map/MapScenes.h"
 
+#include "ADstuff/screens/SceneHooks.h"
 #include "content/art/Looks.h"
 #include "content/art/Portraits.h"
 #include "content/scenes/map/Army.h"
@@ -48,6 +49,7 @@ void buildLevel(Scene& scene, const LevelTable& table, int index) {
     const LevelPlan& plan = table.at(std::size_t(index));
     // The scene decides which level is being played, however it came to be loaded.
     addManagers(scene, table).currentLevel = index;
+    scene.create("Ads").add<Gameplayprefab>();
     separateLayers(scene.world());
     addLight(scene, plan);
 

@@ -4,6 +4,7 @@
 #include "content/scenes/map/MapScenes.h"
 #include "content/scenes/map/MapWindows.h"
 
+#include "ADstuff/screens/SceneHooks.h"
 #include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/UIDailyRewards.h"
 #include "maplevels/ui/UILevelButtonWidgets.h"
@@ -24,7 +25,7 @@ Object& exclamation(Parent parent, std::string name) {
 }
 
 void addLock(UILevelButtonWidgets& level) {
-    ui::Button& cover = button(level, "Lock" + toText(level.levelId), centred(kLevelButtonSize), kSlateTone, Icon::None,
+    ui::Button& cover = button(level, "imgLock", centred(kLevelButtonSize), kSlateTone, Icon::None,
                                "Level " + toText(level.levelId), action<&UILevelButtonWidgets::OnLockClick>(level));
     icon(cover, "Padlock", at(kTop, {0, 36}, {50, 50}), Icon::Lock);
     Object& needs = plate(cover, "Needs", at(kBottom, {0, -32}, {116, 30}));
@@ -50,11 +51,9 @@ Object& addLevelButton(UIMapScreens& map, const LevelTable& table, int index, Se
     Object& pin = pulse(monsterPicture(stop, at(kTop, {0, 84}, {96, 96}), UIPlaces::IcoProgress), 0.06f);
     pin.setActive(false);
     const Tone tone = plan.rules.dayTime == DayNightTimes::Night ? kPurpleTone : kOrangeTone;
-    level.textId =
-        button(stop, "Level" + toText(index + 1), centred(kLevelButtonSize), tone, Icon::None, "",
-               {action<&UILevelButtonWidgets::OnClick>(level), action<&SelectorOnOff::SelectorEnable>(pins, pin)})
-            .object()
-            .getInChildren<ui::Text>();
+    ui::Button& key = button(stop, "Level" + toText(index + 1), centred(kLevelButtonSize), tone, Icon::None, "",
+ {action<&UILevelButtonWidgets::OnClick>(level), action<&SelectorOnOff::SelectorEnable>(pins, pin)});
+    level.textId = captionOf(key, "textId");
     for (const LevelModeEnums mode : kDifficulties) {
         Object& row = addStarRow(stop, level, mode, at(kBottom, {0, -25 - 23 * float(mode)}, {104, 24}));
         const Color backing = toneOf(mode).main;
@@ -126,6 +125,7 @@ void addMessage(Object& canvas, UIMapScreens& map, Object& monsters) {
 
 void buildMap(Scene& scene, const LevelTable& table) {
     addManagers(scene, table);
+    scene.create("Ads").add<Levelselectionprefab>();
     Object& island = addIsland(scene);
     Object& canvas = screen(scene, "Map");
     auto& map = canvas.add<UIMapScreens>();

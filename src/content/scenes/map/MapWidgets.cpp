@@ -9,7 +9,7 @@ namespace brontar::maplevels {
 
 Icon iconOf(LevelTasksTypes type) {
     static constexpr ByTaskType<Icon> kIcons{{Icon::None, Icon::Building, Icon::Car, Icon::Helicopter, Icon::Boat,
-                                              Icon::Truck, Icon::Crane, Icon::Burst, Icon::Tank, Icon::Radiation,
+                                              Icon::Truck, Icon::Crane, Icon::OilTank, Icon::Tank, Icon::Radiation,
                                               Icon::Fuel}};
     return kIcons[type];
 }
@@ -29,6 +29,7 @@ UIInfosLabel& infoLabel(Parent parent, std::string name, Icon which, const Place
     Object& pill = toast(parent, std::move(name), "", which, place);
     auto& info = pill.add<UIInfosLabel>();
     info.infoText = pill.findChild("Message")->get<ui::Text>();
+    info.infoText->object().name = "infoText";
     info.secondsShown = secondsShown;
     return info;
 }

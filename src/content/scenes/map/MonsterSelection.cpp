@@ -38,7 +38,7 @@ void addChoices(Picker& picker, Object& sheet, UIMapScreens& map) {
     picker.unlockbtn = unlocks;
     ui::Button& buy = button(unlocks, "UnlockByCoins", at(kMidLeft, {0, 0}, {224, 88}), kYellowTone, Icon::Radiation,
                              "0", {action<&Picker::unlockPlayer>(picker), action<&UIMapScreens::UpdateCash>(map)});
-    picker.unlocktext = buy.object().getInChildren<ui::Text>();
+    picker.unlocktext = captionOf(buy, "unlocktext");
     button(unlocks, "UnlockByVideo", at(kMidRight, {0, 0}, {224, 88}), kPurpleTone, Icon::Video, "FREE",
            action<&Picker::unlockplayer>(picker));
 }

@@ -84,12 +84,6 @@ struct StatRow {
     Ref<ui::Text>& price;
 };
 
-ui::Text& priceOn(ui::Button& key, std::string name) {
-    Object& price = *key.object().findChild("Label");
-    price.name = std::move(name);
-    return *price.get<ui::Text>();
-}
-
 void addStats(PlayerSelection& s, Object& sheet) {
     float top = 34;
     const auto add = [&](StatRow row, std::array<const char*, 3> names, const char* caption, Tone tone, Icon which,
@@ -98,7 +92,7 @@ void addStats(PlayerSelection& s, Object& sheet) {
         ui::Button& key = button(sheet, names[1], at(kTopRight, {-22, -top}, {156, 64}), kYellowTone, Icon::Cash, "0",
                                  std::move(buy));
         row.button = key.object();
-        row.price = priceOn(key, names[2]);
+        row.price = captionOf(key, names[2]);
         top += 82;
     };
     add({s.fillspeed, s.speedupgrade, s.spedtxt}, {"fillspeed", "speedupgrade", "spedtxt"}, "SPEED", kBlueTone,
@@ -130,7 +124,7 @@ void addChoices(PlayerSelection& screen, SelectionExits& exits, Object& sheet, O
     ui::Button& unlock =
         button(sheet, "unlockbtn", foot, kYellowTone, Icon::Cash, "0", action<&PlayerSelection::unlockPlayer>(screen));
     screen.unlockbtn = unlock.object();
-    screen.unlocktext = priceOn(unlock, "unlocktext");
+    screen.unlocktext = captionOf(unlock, "unlocktext");
     icon(unlock, "Lock", at(kMidRight, {-20, 4}, {58, 58}), Icon::Lock);
     screen.NotEnoughMoney = addNote(canvas, "NotEnoughMoney", "Not enough cash. Smash more!", Icon::Warning);
 }

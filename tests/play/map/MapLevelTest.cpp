@@ -1,0 +1,268 @@
+#include "MapTest.h"
+
+#include "maplevels/ChestAssets/LootboxSpawner.h"
+#include "maplevels/GamesManager.h"
+#include "maplevels/monster/BuildingsController.h"
+#include "maplevels/monster/Enemies.h"
+#include "maplevels/monster/LandingsPlatform.h"
+#include "maplevels/monster/PlayerUserControls.h"
+#include "maplevels/monster/UtilityControllers.h"
+#include "platform/physics/Collider.h"
+
+namespace brontar::maplevels {
+namespace {
+
+using Type = LevelTasksTypes;
+
+class MapLevelTest : public MapTest {
+protected:
+    /// The monster then stays where it is put.
+    void startStanding(const std::string& level) {
+        play("start map " + level);
+        monster().object().get<PlayerUserControls>()->setEnabled(false);
+    }
+    /// Runs into a building of that strength that stands alone before the monster.
+    BuildingsController& runIntoBuilding(float hitPoints) {
+        play("start map 4\nwait 1");
+        BuildingsController& building = *world().first<BuildingsController>();
+        building.hitPoints = hitPoints;
+        building.object().setPosition(monster().object().position() + kForward * 2.0f);
+        waitUntil("the attack", [&] { return !monster().m_collidedWith.empty(); }, 2);
+        return building;
+    }
+    void finishTasks() {
+        for (const LevelTasks& task : playedLevel().tasks)
+            while (levels().stats[task.type] < task.countIn(LevelDataClasss::levelMode)) levels().OnCrashed(task.type);
+        play("frames 2");
+    }
+    void wreckArmy() {
+        for (const auto& enemy : world().all<Enemies>()) enemy->object().get<UtilityControllers>()->HandleUpdate(kZero);
+    }
+    void winAtOnce() {
+        finishTasks();
+        wreckArmy();
+        waitUntil("the result", [&] { return canTouch("x2Button"); }, 5);
+    }
+    float distanceRunIn(float seconds) {
+        const Vec3 from = monster().object().position();
+        wait(seconds);
+        return distance(from, monster().object().position());
+    }
+    void collectChest() {
+        const Ref<Object> chest = LootboxSpawner::instance->lastSpawnedChest;
+        waitUntil("the landing", [&] { return chest->findChild("Marker")->active(); }, 10);
+        monster().object().setPosition(flat(chest->position()) + kRight * 0.5f);
+        tap("lootboxButton", 1);
+    }
+};
+
+TEST_F(MapLevelTest, ButtonsKeysAndSwipesSteerButAShortTapDoesNot) {
+    const std::pair<const char*, int> cases[] = {
+        {"press leftButton\nwait 0.4\nrelease leftButton", -1},
+        {"key D down\nwait 0.4\nkey D up", 1},
+        {"touch 1 down 600 400\nframes 1\ntouch 1 move 640 400\nframes 1\ntouch 1 move 680 400\nframes 1\ntouch 1 up 680 400", 1},
+        {"press rightButton\nframes 3\nrelease rightButton", 0},
+        {"tap fireBreathButton\npress rightButton\nwait 1\nrelease rightButton", 0}};
+    for (const auto& [commands, side] : cases) {
+        play("start map 4\nwait 1");
+        const float before = yawOf(monster().object().forward());
+        play(std::string(commands) + "\nframes 2");
+        const float turned = angleDelta(before, yawOf(monster().object().forward()));
+        EXPECT_EQ((turned > 4) - (turned < -4), side) << commands << " turned " << turned;
+    }
+}
+
+TEST_F(MapLevelTest, ABuildingIsFoughtBlowByBlowCountsOnceAndItsRadiationIsDrawnIn) {
+    BuildingsController& building = runIntoBuilding(3);
+    waitUntil("the first blow", [&] { return building.hitPoints < 3; }, 2);
+    EXPECT_EQ(building.hitPoints, 2);
+    EXPECT_LT(distanceRunIn(0.3f), 0.1f);
+    waitUntil("the fall", [&] { return !building.IsAlive(); }, 4);
+    monster().HandleRageCollision(building);
+    EXPECT_EQ(levels().stats[Type::Buildings], 1);
+    EXPECT_GT(distanceRunIn(1), 1.5f);
+    wait(1);
+    EXPECT_THAT(LevelDataClasss::radCollected, testing::AllOf(testing::Ge(2), testing::Le(4)));
+    EXPECT_EQ(textOf("coinsText"), toText(LevelDataClasss::radCollected));
+}
+
+TEST_F(MapLevelTest, RageBegunInAnAttackWrecksTheBuildingAndSetsTheMonsterRunning) {
+    BuildingsController& building = runIntoBuilding(9);
+    play("tap rageButton\nframes 2");
+    EXPECT_FALSE(building.IsAlive());
+    EXPECT_FALSE(canTouch("fireBreathButton"));
+    EXPECT_NEAR(monster().rageTime, 6, 0.1f);
+    monster().rageTime = 0.1f;
+    wait(0.2);
+    EXPECT_NEAR(distanceRunIn(0.4f), 1, 0.2f);
+    EXPECT_TRUE(canTouch("fireBreathButton"));
+}
+
+TEST_F(MapLevelTest, FireBreathBurnsWhatIsAheadAndThenTheMonsterRunsOn) {
+    BuildingsController& building = runIntoBuilding(9);
+    play("key E down\nwait 1\nkey E up");
+    EXPECT_FALSE(building.IsAlive());
+    EXPECT_EQ(saved().firebreathCount, 2);
+    EXPECT_LT(distanceRunIn(2), 0.1f);
+    wait(1.6);
+    EXPECT_GT(distanceRunIn(0.5f), 1);
+}
+
+TEST_F(MapLevelTest, EmptyRageRefillsWhateverTheVideoDoesAndFireBreathOnlyAfterOne) {
+    givenSave(R"("rageCount":0,"firebreathCount":0)");
+    play("device fill false\nstart map 1\nwait 0.5");
+    EXPECT_EQ(textOf("Count"), "+");
+    monster().GoRage();
+    monster().object().get<PlayerUserControls>()->OnFireBreathsButtonClick();
+    wait(1.2);
+    EXPECT_EQ(saved().rageCount, 3);
+    EXPECT_EQ(saved().firebreathCount, 0);
+    quit();
+
+    play("start map 1\ntap fireBreathButton\nwait 0.5");
+    const Vec3 before = monster().object().position();
+    play("wait 2");
+    EXPECT_EQ(monster().object().position(), before) << "it ran on under the video";
+    wait(1.5);
+    EXPECT_EQ(saved().firebreathCount, 2);
+    tap("MoreFire");
+    tap("UIWindowWatchRewards.OnWatchClick");
+    waitUntil("the window to close", [&] { return !onScreen("windowWatchAD"); }, 5);
+    EXPECT_EQ(onDisk().firebreathCount, 3);
+    EXPECT_GT(distanceRunIn(0.5f), 0);
+}
+
+TEST_F(MapLevelTest, TheLaserMonsterShootsBuildingsItHasNotTouched) {
+    play("pref selectedplayer 6");
+    startStanding("4");
+    BuildingsController& building = *world().first<BuildingsController>();
+    building.object().setPosition(monster().object().position() + kForward * 3.0f);
+    waitUntil("the fall", [&] { return !building.IsAlive(); }, 3);
+}
+
+TEST_F(MapLevelTest, ATreeTopplesAtATouchAndIsClearedAway) {
+    startStanding("2");
+    const Ref<TreeController> tree = world().first<TreeController>();
+    monster().object().setPosition(flat(tree->object().position()) + kRight * 0.3f);
+    wait(1.2);
+    EXPECT_GT(angleBetween(tree->brokenMesh->up(), kUp), 45);
+    wait(1);
+    EXPECT_FALSE(tree);
+}
+
+TEST_F(MapLevelTest, WhenTimeRunsOutTheArmyComesAndOnlyItStillCounts) {
+    startStanding("2");
+    wait(playedLevel().levelTime - 21.5);
+    EXPECT_FALSE(journal().mentions(Channel::Sounds, "ClockTick"));
+    EXPECT_TRUE(world().all<Enemies>().empty());
+    wait(23);
+    EXPECT_TRUE(journal().mentions(Channel::Sounds, "ClockTick"));
+    EXPECT_EQ(textOf("infoText"), "WARNING! ARMY ARRIVES!");
+    EXPECT_EQ(textOf("timerText"), "0 / 3");
+    world().first<BuildingsController>()->HandleUpdate(10, kZero);
+    EXPECT_EQ(levels().stats[Type::Buildings], 0);
+
+    wreckArmy();
+    wreckArmy();
+    waitUntil("the result", [&] { return canTouch("Continue"); }, 5);
+    EXPECT_EQ(textOf("timerText"), "3 / 3");
+    EXPECT_EQ(textOf("bonusText"), "All tasks complete bonus: 0");
+    EXPECT_EQ(onDisk().GetStarsCount(), 1);
+    EXPECT_EQ(onDisk().coinCount, playedLevel().enemiesTaskReward);
+}
+
+TEST_F(MapLevelTest, EachDifficultyBringsItsOwnArmyWhoseDropsLand) {
+    for (const auto& [difficulty, vehicles] : {std::pair{"normal", 3}, {"hard1", 5}, {"hard2", 6}}) {
+        startStanding(std::string("3 ") + difficulty);
+        finishTasks();
+        EXPECT_EQ(LevelDataClasss::enemiesCount, vehicles);
+        EXPECT_EQ(std::ssize(world().all<Enemies>()), vehicles);
+    }
+    EXPECT_FALSE(world().all<LandingsPlatform>().empty());
+    wait(10.5);
+    EXPECT_TRUE(world().all<LandingsPlatform>().empty());
+    for (const auto& enemy : world().all<Enemies>()) EXPECT_NEAR(enemy->object().position().y, 0, 0.01f);
+}
+
+TEST_F(MapLevelTest, GunsKillAMonsterThatStandsStillAndItsResultPaysOnce) {
+    startStanding("2");
+    finishTasks();
+    monster().object().setPosition(world().first<Enemies>()->object().position() + kRight * 3.0f);
+    waitUntil("the result", [&] { return canTouch("ToMap"); }, 120);
+    monster().DoDamage(5);
+    EXPECT_EQ(textOf("hpText"), "0/100");
+    EXPECT_FALSE(onScreen("Continue"));
+    EXPECT_EQ(ui::findWidgets(world(), "taskText").size(), 4u);
+    EXPECT_EQ(onDisk().coinCount, 3 * playedLevel().tasks[0].reward + LevelDataClasss::radCollected);
+    EXPECT_FALSE(onDisk().level(1).enemyStarEarned);
+
+    tap("UIIngameEnding.LevelRestart");
+    wait(1);
+    EXPECT_EQ(textOf("hpText"), "100/100");
+    EXPECT_FALSE(levels().IsLevelTaskssDone());
+}
+
+TEST_F(MapLevelTest, LeavingDuringTheWinDelayDoesNotFreezeTheNextRun) {
+    startStanding("2");
+    finishTasks();
+    wreckArmy();
+    waitUntil("the delay", [] { return Quaddle::GamesManager::gm->pauseMode; }, 2);
+    tap("Pause");
+    tap("UIIngameEnding.LevelRestart");
+    wait(2);
+    EXPECT_GT(distanceRunIn(0.3f), 0.3f);
+}
+
+TEST_F(MapLevelTest, AVideoDoublesThePayAndContinueUnlocksTheNextLevelOrEndsOnTheMap) {
+    startStanding("11 hard1");
+    winAtOnce();
+    const int total = onDisk().coinCount;
+    EXPECT_EQ(total, 3 * playedLevel().tasks[0].rewardHM1 + playedLevel().enemiesTaskRewardHM1 + playedLevel().allTasksRewardHM1);
+    EXPECT_EQ(onDisk().level(10).starsIn(LevelModeEnums::hard1, 3), 4);
+    EXPECT_EQ(onDisk().GetStarsCount(), 4);
+    tap("x2Button");
+    wait(3);
+    EXPECT_EQ(textOf("totalText"), "Total: " + toText(2 * total));
+    EXPECT_EQ(onDisk().coinCount, 2 * total);
+    EXPECT_FALSE(canTouch("x2Button"));
+
+    tap("Continue");
+    waitForScene("MapLevel12");
+    EXPECT_TRUE(onDisk().level(11).unlocked);
+    winAtOnce();
+    tap("Continue");
+    waitForScene("MenuMap");
+}
+
+TEST_F(MapLevelTest, ALootboxPaysAfterItsVideo) {
+    startStanding("2");
+    collectChest();
+    tap("UIIngameOpenLootbox.OnWatchClick");
+    tap("UIIngameOpenLootbox.OnCollect");
+    EXPECT_THAT(std::pair(onDisk().coinCount, onDisk().firebreathCount), testing::AnyOf(std::pair(300, 3), std::pair(0, 5)));
+    EXPECT_EQ(play("state")["timeScale"], 1);
+    waitUntil("another chest", [] { return bool(LootboxSpawner::instance->lastSpawnedChest); }, 45);
+}
+
+TEST_F(MapLevelTest, WithoutAVideoNothingIsPaidAndNoWindowIsLeftWithoutAWayOut) {
+    play("device fill false");
+    startStanding("2");
+    collectChest();
+    tap("UIIngameOpenLootbox.OnWatchClick");
+    tap("Continue");
+    tap("MoreFire");
+    tap("UIWindowWatchRewards.OnWatchClick");
+    waitUntil("the controls", [&] { return canTouch("Pause"); });
+    EXPECT_EQ(std::pair(saved().coinCount, saved().firebreathCount), std::pair(0, 3));
+
+    winAtOnce();
+    const int total = saved().coinCount;
+    tap("x2Button");
+    wait(2);
+    EXPECT_EQ(textOf("totalText"), "Total: " + toText(total));
+    tap("ToMap");
+    EXPECT_EQ(onDisk().coinCount, total);
+}
+
+} // namespace
+} // namespace brontar::maplevels

@@ -1,0 +1,214 @@
+#include "MapTest.h"
+
+#include "maplevels/sound/SoundsManager.h"
+#include "maplevels/ui/UIMapScreens.h"
+
+namespace brontar::maplevels {
+namespace {
+
+using MapScreenTest = MapTest;
+
+constexpr const char* kFourStars = R"({"unlocked":true,"starsEarned":[true,true,true],"enemyStarEarned":true})";
+
+TEST_F(MapScreenTest, AFirstRunsRewardLevelAndUpgradeAreAllThereInTheSecond) {
+    const auto enterFromTheMenu = [&] {
+        tap("Play");
+        while (!canTouch("PlayMap")) {
+            tap("MapVideo");
+            wait(3);
+        }
+        tap("PlayMap");
+        waitForScene("MenuMap");
+        wait(1);
+    };
+    enterFromTheMenu();
+    tap("Daily");
+    tap("UIDailyRewards.OnCollectPressed");
+    EXPECT_EQ(textOf("infoText"), "Added +50 rads");
+    tap("Level1");
+    tap("UIWindowPlays.LevelStart");
+    waitForScene("MapLevel1");
+    ASSERT_EQ(play("autoplay 120")["result"], "won");
+    EXPECT_EQ(textOf("taskText"), "Complete level");
+    tap("UIIngameEnding.LevelEnd");
+    waitForScene("MenuMap");
+    EXPECT_TRUE(onScreen("exclamationIcon") && onScreen("upgradeExclamation"));
+    tap("upgradeButton");
+    const int before = saved().coinCount;
+    tap("buyButton");
+    tap("Close");
+    tap("Menu");
+    tap("UIManager.ExitBtn");
+    EXPECT_EQ(play("state")["quit"], true);
+    quit();
+
+    enterFromTheMenu();
+    EXPECT_EQ(textOf("gameCashText"), toText(before - 300));
+    EXPECT_EQ(textOf("starsText"), "4");
+    EXPECT_FALSE(onScreen("dailyExclamation") || onScreen("exclamationIcon"));
+    tap("Level2");
+    tap("UIWindowPlays.LevelStart");
+    waitForScene("MapLevel2");
+    EXPECT_EQ(textOf("hpText"), "130/130");
+}
+
+TEST_F(MapScreenTest, ALevelBoughtAtItsLockStaysOpen) {
+    givenSave(R"("coinCount":500)");
+    openMap();
+    tapNth("imgLock", 1);
+    EXPECT_EQ(textOf("unlockText"), "earn 6 more stars to unlock");
+    tap("UIWindowLockeds.UnlockPressed");
+    EXPECT_TRUE(onScreen("windowNoCoins"));
+    tap("Ok");
+    tap("Close");
+
+    tapNth("imgLock", 0);
+    tap("UIWindowLockeds.UnlockPressed");
+    EXPECT_EQ(onDisk().coinCount, 0);
+    openMap();
+    EXPECT_TRUE(canTouch("Level2"));
+    EXPECT_FALSE(canTouch("Level3"));
+}
+
+TEST_F(MapScreenTest, EachHarderStartOpensWithFourStarsInTheOneBefore) {
+    givenSave(fmt::format(R"("levelData":[{},{{"starsEarned":[true,true],"enemyStarEarned":true}}])", kFourStars));
+    openMap();
+    tap("Level2");
+    wait(1);
+    EXPECT_FALSE(canTouch("UIWindowPlays.LevelStartHard1"));
+    tap("Close");
+    tap("Level1");
+    wait(1);
+    EXPECT_FALSE(canTouch("UIWindowPlays.LevelStartHard2"));
+    tap("UIWindowPlays.LevelStartHard1");
+    waitForScene("MapLevel1");
+    EXPECT_EQ(textOf("raizedCounter"), "0/" + toText(playedLevel().tasks[0].countHM1));
+    EXPECT_EQ(play("state")["timeScale"], 1);
+}
+
+TEST_F(MapScreenTest, FreePlayIsBoughtOnceHasNoClockOrArmyAndIsLeftByThePause) {
+    givenSave(R"("coinCount":900)");
+    openMap();
+    tap("Level1");
+    wait(1);
+    EXPECT_FALSE(canTouch("UIWindowPlays.Freemode"));
+    tap("UIWindowPlays.UnlockPressed");
+    EXPECT_FALSE(onScreen("UIWindowPlays.UnlockPressed"));
+    EXPECT_EQ(onDisk().coinCount, 500);
+    tap("UIWindowPlays.Freemode");
+    waitForScene("MapLevel1");
+    levels().ReloadLevel();
+    play("frames 5");
+
+    levels().stats.slots.fill(100);
+    wait(3);
+    EXPECT_FALSE(onScreen("hpBar") || onScreen("timerText") || onScreen("raizedCounter"));
+    EXPECT_THAT(play("objects Enemies")["objects"], testing::IsEmpty());
+    tap("Pause");
+    tap("UIIngameEnding.Home");
+    waitForScene("MenuMap", 6);
+}
+
+TEST_F(MapScreenTest, AnUpgradeIsBoughtToItsTopAndNeverOnCredit) {
+    givenSave(R"("coinCount":2400,"brontarStats":{"magnetLevel":4})");
+    openMap();
+    tap("upgradeButton");
+    EXPECT_EQ(play("state")["timeScale"], 1);
+    tapNth("buyButton", 2);
+    EXPECT_EQ(ui::findWidgets(world(), "levelText").at(2).text, "Level: 5/5");
+    EXPECT_EQ(ui::findWidgets(world(), "valueText").at(2).text, "45 m");
+    EXPECT_EQ(ui::findWidgets(world(), "buyButton").size(), 2u);
+    EXPECT_FALSE(onScreen("upgradeExclamation"));
+    tap("buyButton");
+    EXPECT_TRUE(onScreen("windowNoCoins"));
+    EXPECT_EQ(onDisk().brontarStats.magnetLevel, 5);
+    EXPECT_EQ(onDisk().coinCount + onDisk().brontarStats.hpLevel, 0);
+}
+
+TEST_F(MapScreenTest, TheDailyRewardWaitsADayAndItsWeekComesRound) {
+    givenSave(R"("dailyReward":{"daysRewarded":6,"lastRewardClaimedTime":"never"})");
+    openMap();
+    tap("Daily");
+    tap("Collect");
+    tap("Daily");
+    wait(1);
+    EXPECT_FALSE(canTouch("Collect"));
+    EXPECT_THAT(textOf("cooldownText"), testing::AnyOf("24:00\n00", "23:59\n59"));
+    tap("Close");
+
+    play("device clock 86380\nwait 2");
+    EXPECT_FALSE(onScreen("dailyExclamation"));
+    play("wait 20");
+    tap("Daily");
+    tap("Collect");
+    EXPECT_EQ(onDisk().coinCount, 1550);
+    EXPECT_EQ(onDisk().dailyReward.daysRewarded, 1);
+}
+
+TEST_F(MapScreenTest, MonstersAreUnlockedByCoinsOrAVideoAndPlayWithClearStatistics) {
+    givenSave(R"("coinCount":1500)");
+    openMap();
+    tap("Monsters");
+    tap("Monster2");
+    tap("UnlockByCoins");
+    EXPECT_TRUE(onScreen("NotEnoughMoney"));
+    tap("Monster1");
+    tap("UnlockByCoins");
+    EXPECT_EQ(textOf("gameCashText"), "500");
+    tap("Monster6");
+    EXPECT_EQ(pref("selectedplayer"), 1);
+    tap("UnlockByVideo");
+    levels().stats.slots.fill(100);
+    tap("selectbtn");
+    waitForScene("MapLevel1");
+    EXPECT_EQ(pref("player6"), 1);
+    EXPECT_EQ(monster().object().siblingIndex(), 6);
+    EXPECT_FALSE(levels().IsLevelTaskssDone());
+}
+
+TEST_F(MapScreenTest, TheSoundSwitchSilencesEverythingUntilAConfirmedReset) {
+    givenSave(R"("coinCount":70)");
+    openMap();
+    const SoundSource& music = *SoundsManager::Instance()->getSounds("music")->source;
+    tap("soundOff");
+    journal().take(Channel::Sounds);
+    tap("Menu");
+    tap("Reset");
+    tap("KeepProgress");
+    EXPECT_FALSE(music.playing());
+    EXPECT_THAT(journal().entries(Channel::Sounds), testing::IsEmpty());
+    EXPECT_TRUE(onDisk().soundMuted);
+    EXPECT_EQ(textOf("gameCashText"), "70");
+
+    tap("Reset");
+    tap("ConfirmReset");
+    EXPECT_EQ(textOf("gameCashText"), "0");
+    EXPECT_TRUE(music.playing());
+}
+
+TEST_F(MapScreenTest, TheMainPanelPaysItsGiftAndLeadsBackAndTheMapLeadsToTheModes) {
+    openMap();
+    tap("Menu");
+    tap("UIManager.RewardWV");
+    tap("UIManager.LoadObjectAfterLoading");
+    tap("UIMapScreens.BacktoMainMenu");
+    EXPECT_EQ(saved().coinCount, 300);
+    waitForScene("MainScene");
+    waitUntil("the modes", [&] { return canTouch("PlayRunner"); });
+}
+
+TEST_F(MapScreenTest, TheLoadingSceneTakesANewPlayerToTheFirstLevelAndOthersToTheMap) {
+    game().session.passSplash();
+    play("load LoadingScene");
+    waitForScene("MapLevel1", 1);
+    levels().UnlockNextLevel();
+    quit();
+    game().session.passSplash();
+    play("load LoadingScene");
+    waitForScene("MenuMap", 1);
+    levels().LoadLevel("MapLevel2");
+    waitForScene("MapLevel2", 1);
+}
+
+} // namespace
+} // namespace brontar::maplevels
