@@ -49,7 +49,8 @@ TEST_F(SaveFileTest, AReturningPlayerOfTheOldVersionGetsTheGiftOnceAndASecondMan
     open();
     runFrames();
     world.setPaused(true);
-    EXPECT_THAT(written(), testing::StartsWith(R"({"coinCount":5007,"rageCount":1,"firebreathCount":3,"timesLaunched":2,)"));
+    EXPECT_THAT(written(),
+                testing::StartsWith(R"({"coinCount":5007,"rageCount":1,"firebreathCount":3,"timesLaunched":2,)"));
     EXPECT_EQ(world.all<PersistentDataManagers>().size(), 1u);
     EXPECT_THAT(journal.entries(Channel::Sounds), testing::ElementsAre("MapMusic"));
     EXPECT_FALSE(journal.mentions(Channel::Log, "More than one"));
@@ -72,7 +73,8 @@ TEST_F(SaveFileTest, OddValuesAreSkippedOrHeldInRangeAndTheRestIsRead) {
     EXPECT_EQ(saved().firebreathCount, 0);
     EXPECT_EQ(saved().levelData.size(), 2u);
     EXPECT_EQ(saved().brontarStats.speedLevel, 2);
-    EXPECT_EQ(UpgradesManagers::instance->startingHealth(), UpgradesManagers::instance->hpStartUpgrade.valuesArray.back());
+    EXPECT_EQ(UpgradesManagers::instance->startingHealth(),
+              UpgradesManagers::instance->hpStartUpgrade.valuesArray.back());
     EXPECT_EQ(saved().GetStarsCount(), 3);
     saved().level(0).earnTaskStar(normal, 2);
     EXPECT_EQ(saved().GetStarsCount(), 4);
@@ -89,7 +91,8 @@ TEST_F(SaveFileTest, CoinsKeptInMemoryAreWrittenOnPauseAndOnQuit) {
 }
 
 TEST_F(SaveFileTest, AResetKeepsOnlyTheStarsWhateverPlayHasDoneToTheLevelRecords) {
-    open(R"({"coinCount":50,"brontarStats":{"hpLevel":2},"levelData":[{"freeplay":true,"enemyStarEarned":true},{"unlocked":true}]})");
+    open(
+        R"({"coinCount":50,"brontarStats":{"hpLevel":2},"levelData":[{"freeplay":true,"enemyStarEarned":true},{"unlocked":true}]})");
     LevelManagers::Instance()->levels[0].freeplay = LevelManagers::Instance()->levels[1].unlocked = true;
     saved().ResetSavedData();
     saved().FillInitialData();
@@ -101,9 +104,11 @@ TEST_F(SaveFileTest, AResetKeepsOnlyTheStarsWhateverPlayHasDoneToTheLevelRecords
 TEST(RoundTripTime, ReadsEveryZoneAndRefusesWhatIsNoTime) {
     using namespace std::chrono;
     const Moment moment = sys_days(2024y / 5 / 1) + 8h + 20min + 30s + 123456us;
-    for (const char* text : {"2024-05-01T10:20:30.1234567+02:00", "2024-05-01T08:20:30.1234560Z", "2024-04-30T22:50:30.1234560-09:30"})
+    for (const char* text :
+         {"2024-05-01T10:20:30.1234567+02:00", "2024-05-01T08:20:30.1234560Z", "2024-04-30T22:50:30.1234560-09:30"})
         EXPECT_EQ(parseRoundTrip(text), moment) << text;
-    for (const char* text : {"", "yesterday", "2024-02-30T10:20:30.1234567Z", "2024-05-01T24:20:30.1234567Z", "2024-05-01T10:20:30.1234567+2"})
+    for (const char* text : {"", "yesterday", "2024-02-30T10:20:30.1234567Z", "2024-05-01T24:20:30.1234567Z",
+                             "2024-05-01T10:20:30.1234567+2"})
         EXPECT_EQ(parseRoundTrip(text), std::nullopt) << text;
 
     setenv("TZ", "XYZ+9:30", 1);

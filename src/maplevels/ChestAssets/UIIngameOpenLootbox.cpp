@@ -1,6 +1,6 @@
 #include "maplevels/ChestAssets/UIIngameOpenLootbox.h"
 
-#include "maplevels/Videos.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/monster/PlayerCollidersScripts.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/ui/UIIngamesControllers.h"
@@ -48,7 +48,7 @@ void UIIngameOpenLootbox::ResetUI() {
 
 void UIIngameOpenLootbox::OnWatchClick() {
     askWatchUI->setActive(false);
-    run(watchVideo(
+    run(ads::watchVideo(
         *this, [this] { OnRewardedVideoFinished(); }, [this](bool) { OnRewardedVideoClosed(); }));
 }
 

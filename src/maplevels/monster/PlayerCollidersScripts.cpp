@@ -1,7 +1,7 @@
 #include "maplevels/monster/PlayerCollidersScripts.h"
 
-#include "frame/HealthDisplay.h"
 #include "ADstuff/Ads.h"
+#include "frame/HealthDisplay.h"
 #include "maplevels/UpgradesManagers.h"
 #include "maplevels/monster/BuildingsController.h"
 #include "maplevels/monster/FireBreaths.h"

@@ -23,9 +23,7 @@ Routine DailyRewardsController::UpdateTimer() {
     }
 }
 
-Moment DailyRewardsController::now() const {
-    return std::chrono::floor<Moment::duration>(use<Device>().now());
-}
+Moment DailyRewardsController::now() const { return std::chrono::floor<Moment::duration>(use<Device>().now()); }
 
 void DailyRewardsController::CheckRewards() {
     lastRewardClaimedTime = parseRoundTrip(saved().dailyReward.lastRewardClaimedTime);

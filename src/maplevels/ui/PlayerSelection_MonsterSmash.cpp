@@ -1,7 +1,7 @@
 #include "maplevels/ui/PlayerSelection_MonsterSmash.h"
 
-#include "frame/SharedKeys.h"
 #include "ADstuff/Ads.h"
+#include "frame/SharedKeys.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/sound/SoundsManager.h"

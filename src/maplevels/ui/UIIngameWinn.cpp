@@ -1,6 +1,6 @@
 #include "maplevels/ui/UIIngameWinn.h"
 
-#include "maplevels/Videos.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/monster/MonsterSelectors.h"
 #include "maplevels/monster/PlayerCollidersScripts.h"
@@ -93,7 +93,7 @@ void UIIngameWinn::FillTasks() {
 void UIIngameWinn::OnRewardedWatchClick() {
     x2Button->interactable = false;
     waitForRewardedVideoResultFlag = true;
-    run(watchVideo(
+    run(ads::watchVideo(
         *this, [this] { OnRewardedVideoFinished(); }, [this](bool paid) { OnRewardedVideoClosed(paid); }));
     run(showDoubling());
 }

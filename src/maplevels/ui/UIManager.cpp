@@ -1,7 +1,7 @@
 #include "maplevels/ui/UIManager.h"
 
-#include "frame/ProgressCount.h"
 #include "ADstuff/Ads.h"
+#include "frame/ProgressCount.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/sound/SoundsManager.h"
 #include "platform/storage/Preferences.h"

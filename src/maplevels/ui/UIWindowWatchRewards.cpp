@@ -1,6 +1,6 @@
 #include "maplevels/ui/UIWindowWatchRewards.h"
 
-#include "maplevels/Videos.h"
+#include "ADstuff/Ads.h"
 #include "maplevels/monster/PlayerCollidersScripts.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/ui/UIIngamesControllers.h"
@@ -23,13 +23,13 @@ void UIWindowWatchRewards::onFrame() {
     logInfo("Hiding continue UI for rewarded video");
     Hide();
     InitUI();
-    if (videosAreSwitchedOff()) UIIngamesControllers::instance->windowNoVideo->Show();
+    if (ads::videosAreSwitchedOff()) UIIngamesControllers::instance->windowNoVideo->Show();
 }
 
 void UIWindowWatchRewards::OnWatchClick() {
     askUI->setActive(false);
     continueUI->setActive(false);
-    run(watchVideo(
+    run(ads::watchVideo(
         *this, [this] { OnRewardedVideoPlusFirebreath(); }, [this](bool paid) { OnRewardedVideoClosed(paid); }));
 }
 

@@ -27,7 +27,8 @@ protected:
         BuildingsController& building = *world().first<BuildingsController>();
         building.hitPoints = hitPoints;
         building.object().setPosition(monster().object().position() + kForward * 2.0f);
-        waitUntil("the attack", [&] { return !monster().m_collidedWith.empty(); }, 2);
+        waitUntil(
+            "the attack", [&] { return !monster().m_collidedWith.empty(); }, 2);
         return building;
     }
     void finishTasks() {
@@ -41,7 +42,8 @@ protected:
     void winAtOnce() {
         finishTasks();
         wreckArmy();
-        waitUntil("the result", [&] { return canTouch("x2Button"); }, 5);
+        waitUntil(
+            "the result", [&] { return canTouch("x2Button"); }, 5);
     }
     float distanceRunIn(float seconds) {
         const Vec3 from = monster().object().position();
@@ -50,7 +52,8 @@ protected:
     }
     void collectChest() {
         const Ref<Object> chest = LootboxSpawner::instance->lastSpawnedChest;
-        waitUntil("the landing", [&] { return chest->findChild("Marker")->active(); }, 10);
+        waitUntil(
+            "the landing", [&] { return chest->findChild("Marker")->active(); }, 10);
         monster().object().setPosition(flat(chest->position()) + kRight * 0.5f);
         tap("lootboxButton", 1);
     }
@@ -60,7 +63,9 @@ TEST_F(MapLevelTest, ButtonsKeysAndSwipesSteerButAShortTapDoesNot) {
     const std::pair<const char*, int> cases[] = {
         {"press leftButton\nwait 0.4\nrelease leftButton", -1},
         {"key D down\nwait 0.4\nkey D up", 1},
-        {"touch 1 down 600 400\nframes 1\ntouch 1 move 640 400\nframes 1\ntouch 1 move 680 400\nframes 1\ntouch 1 up 680 400", 1},
+        {"touch 1 down 600 400\nframes 1\ntouch 1 move 640 400\nframes 1\ntouch 1 move 680 400\nframes 1\ntouch 1 up "
+         "680 400",
+         1},
         {"press rightButton\nframes 3\nrelease rightButton", 0},
         {"tap fireBreathButton\npress rightButton\nwait 1\nrelease rightButton", 0}};
     for (const auto& [commands, side] : cases) {
@@ -74,10 +79,12 @@ TEST_F(MapLevelTest, ButtonsKeysAndSwipesSteerButAShortTapDoesNot) {
 
 TEST_F(MapLevelTest, ABuildingIsFoughtBlowByBlowCountsOnceAndItsRadiationIsDrawnIn) {
     BuildingsController& building = runIntoBuilding(3);
-    waitUntil("the first blow", [&] { return building.hitPoints < 3; }, 2);
+    waitUntil(
+        "the first blow", [&] { return building.hitPoints < 3; }, 2);
     EXPECT_EQ(building.hitPoints, 2);
     EXPECT_LT(distanceRunIn(0.3f), 0.1f);
-    waitUntil("the fall", [&] { return !building.IsAlive(); }, 4);
+    waitUntil(
+        "the fall", [&] { return !building.IsAlive(); }, 4);
     monster().HandleRageCollision(building);
     EXPECT_EQ(levels().stats[Type::Buildings], 1);
     EXPECT_GT(distanceRunIn(1), 1.5f);
@@ -127,7 +134,8 @@ TEST_F(MapLevelTest, EmptyRageRefillsWhateverTheVideoDoesAndFireBreathOnlyAfterO
     EXPECT_EQ(saved().firebreathCount, 2);
     tap("MoreFire");
     tap("UIWindowWatchRewards.OnWatchClick");
-    waitUntil("the window to close", [&] { return !onScreen("windowWatchAD"); }, 5);
+    waitUntil(
+        "the window to close", [&] { return !onScreen("windowWatchAD"); }, 5);
     EXPECT_EQ(onDisk().firebreathCount, 3);
     EXPECT_GT(distanceRunIn(0.5f), 0);
 }
@@ -137,7 +145,8 @@ TEST_F(MapLevelTest, TheLaserMonsterShootsBuildingsItHasNotTouched) {
     startStanding("4");
     BuildingsController& building = *world().first<BuildingsController>();
     building.object().setPosition(monster().object().position() + kForward * 3.0f);
-    waitUntil("the fall", [&] { return !building.IsAlive(); }, 3);
+    waitUntil(
+        "the fall", [&] { return !building.IsAlive(); }, 3);
 }
 
 TEST_F(MapLevelTest, ATreeTopplesAtATouchAndIsClearedAway) {
@@ -164,7 +173,8 @@ TEST_F(MapLevelTest, WhenTimeRunsOutTheArmyComesAndOnlyItStillCounts) {
 
     wreckArmy();
     wreckArmy();
-    waitUntil("the result", [&] { return canTouch("Continue"); }, 5);
+    waitUntil(
+        "the result", [&] { return canTouch("Continue"); }, 5);
     EXPECT_EQ(textOf("timerText"), "3 / 3");
     EXPECT_EQ(textOf("bonusText"), "All tasks complete bonus: 0");
     EXPECT_EQ(onDisk().GetStarsCount(), 1);
@@ -188,7 +198,8 @@ TEST_F(MapLevelTest, GunsKillAMonsterThatStandsStillAndItsResultPaysOnce) {
     startStanding("2");
     finishTasks();
     monster().object().setPosition(world().first<Enemies>()->object().position() + kRight * 3.0f);
-    waitUntil("the result", [&] { return canTouch("ToMap"); }, 120);
+    waitUntil(
+        "the result", [&] { return canTouch("ToMap"); }, 120);
     monster().DoDamage(5);
     EXPECT_EQ(textOf("hpText"), "0/100");
     EXPECT_FALSE(onScreen("Continue"));
@@ -206,7 +217,8 @@ TEST_F(MapLevelTest, LeavingDuringTheWinDelayDoesNotFreezeTheNextRun) {
     startStanding("2");
     finishTasks();
     wreckArmy();
-    waitUntil("the delay", [] { return Quaddle::GamesManager::gm->pauseMode; }, 2);
+    waitUntil(
+        "the delay", [] { return Quaddle::GamesManager::gm->pauseMode; }, 2);
     tap("Pause");
     tap("UIIngameEnding.LevelRestart");
     wait(2);
@@ -217,7 +229,8 @@ TEST_F(MapLevelTest, AVideoDoublesThePayAndContinueUnlocksTheNextLevelOrEndsOnTh
     startStanding("11 hard1");
     winAtOnce();
     const int total = onDisk().coinCount;
-    EXPECT_EQ(total, 3 * playedLevel().tasks[0].rewardHM1 + playedLevel().enemiesTaskRewardHM1 + playedLevel().allTasksRewardHM1);
+    EXPECT_EQ(total, 3 * playedLevel().tasks[0].rewardHM1 + playedLevel().enemiesTaskRewardHM1 +
+                         playedLevel().allTasksRewardHM1);
     EXPECT_EQ(onDisk().level(10).starsIn(LevelModeEnums::hard1, 3), 4);
     EXPECT_EQ(onDisk().GetStarsCount(), 4);
     tap("x2Button");
@@ -239,9 +252,11 @@ TEST_F(MapLevelTest, ALootboxPaysAfterItsVideo) {
     collectChest();
     tap("UIIngameOpenLootbox.OnWatchClick");
     tap("UIIngameOpenLootbox.OnCollect");
-    EXPECT_THAT(std::pair(onDisk().coinCount, onDisk().firebreathCount), testing::AnyOf(std::pair(300, 3), std::pair(0, 5)));
+    EXPECT_THAT(std::pair(onDisk().coinCount, onDisk().firebreathCount),
+                testing::AnyOf(std::pair(300, 3), std::pair(0, 5)));
     EXPECT_EQ(play("state")["timeScale"], 1);
-    waitUntil("another chest", [] { return bool(LootboxSpawner::instance->lastSpawnedChest); }, 45);
+    waitUntil(
+        "another chest", [] { return bool(LootboxSpawner::instance->lastSpawnedChest); }, 45);
 }
 
 TEST_F(MapLevelTest, WithoutAVideoNothingIsPaidAndNoWindowIsLeftWithoutAWayOut) {
@@ -249,15 +264,18 @@ TEST_F(MapLevelTest, WithoutAVideoNothingIsPaidAndNoWindowIsLeftWithoutAWayOut) 
     startStanding("2");
     collectChest();
     tap("UIIngameOpenLootbox.OnWatchClick");
+    tap("NoAdOk");
     tap("Continue");
     tap("MoreFire");
     tap("UIWindowWatchRewards.OnWatchClick");
+    tap("NoAdOk");
     waitUntil("the controls", [&] { return canTouch("Pause"); });
     EXPECT_EQ(std::pair(saved().coinCount, saved().firebreathCount), std::pair(0, 3));
 
     winAtOnce();
     const int total = saved().coinCount;
     tap("x2Button");
+    tap("NoAdOk");
     wait(2);
     EXPECT_EQ(textOf("totalText"), "Total: " + toText(total));
     tap("ToMap");

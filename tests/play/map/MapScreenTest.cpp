@@ -198,12 +198,10 @@ TEST_F(MapScreenTest, TheMainPanelPaysItsGiftAndLeadsBackAndTheMapLeadsToTheMode
 }
 
 TEST_F(MapScreenTest, TheLoadingSceneTakesANewPlayerToTheFirstLevelAndOthersToTheMap) {
-    game().session.passSplash();
     play("load LoadingScene");
     waitForScene("MapLevel1", 1);
     levels().UnlockNextLevel();
     quit();
-    game().session.passSplash();
     play("load LoadingScene");
     waitForScene("MenuMap", 1);
     levels().LoadLevel("MapLevel2");

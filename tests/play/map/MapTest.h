@@ -25,6 +25,7 @@ protected:
     }
 
     void openMap() {
+        game().session.launch();
         game().session.passSplash();
         play("load MenuMap");
         wait(0.5);
@@ -32,7 +33,8 @@ protected:
     /// Lets real time pass, closing any ad.
     void wait(double seconds) {
         const double until = world().clock().exactRealTime() + seconds;
-        waitUntil("time to pass", [&] { return world().clock().exactRealTime() >= until; }, seconds + 1);
+        waitUntil(
+            "time to pass", [&] { return world().clock().exactRealTime() >= until; }, seconds + 1);
     }
     /// For one of several widgets that share a name.
     void tapNth(const std::string& name, std::size_t index) {

@@ -1,7 +1,6 @@
 // A level of the monster map, as its row of the table describes it.
 #include "content/scenes/map/MapScenes.h"
 
-#include "ADstuff/screens/SceneHooks.h"
 #include "content/art/Looks.h"
 #include "content/art/Portraits.h"
 #include "content/scenes/map/Army.h"
@@ -11,6 +10,7 @@
 #include "content/scenes/map/Monster.h"
 #include "content/scenes/map/Town.h"
 #include "content/scenes/smash/Destructibles.h"
+#include "content/services/SceneAds.h"
 #include "frame/Layers.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/levels/LevelsController.h"
@@ -49,7 +49,7 @@ void buildLevel(Scene& scene, const LevelTable& table, int index) {
     const LevelPlan& plan = table.at(std::size_t(index));
     // The scene decides which level is being played, however it came to be loaded.
     addManagers(scene, table).currentLevel = index;
-    scene.create("Ads").add<Gameplayprefab>();
+    services::addGameplayAds(scene);
     separateLayers(scene.world());
     addLight(scene, plan);
 

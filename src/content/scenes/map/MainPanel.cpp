@@ -1,6 +1,6 @@
 #include "content/scenes/map/MapWindows.h"
 
-#include "ADstuff/screens/AdPanels.h"
+#include "content/services/SceneAds.h"
 #include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/UIManager.h"
 
@@ -27,7 +27,7 @@ void addLoadingBar(Object& canvas, UIManager& menu) {
     menu.loadingSlider = loading.bar;
     menu.loadingPercent = loading.percent;
     menu.Native_Ad = hiddenGroup(canvas, "Native_Ad");
-    menu.Native_Ad->add<AdsFBNativeADs>();
+    services::addRectangleAd(*menu.Native_Ad);
 }
 
 } // namespace

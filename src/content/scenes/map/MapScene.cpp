@@ -51,8 +51,9 @@ Object& addLevelButton(UIMapScreens& map, const LevelTable& table, int index, Se
     Object& pin = pulse(monsterPicture(stop, at(kTop, {0, 84}, {96, 96}), UIPlaces::IcoProgress), 0.06f);
     pin.setActive(false);
     const Tone tone = plan.rules.dayTime == DayNightTimes::Night ? kPurpleTone : kOrangeTone;
-    ui::Button& key = button(stop, "Level" + toText(index + 1), centred(kLevelButtonSize), tone, Icon::None, "",
- {action<&UILevelButtonWidgets::OnClick>(level), action<&SelectorOnOff::SelectorEnable>(pins, pin)});
+    ui::Button& key =
+        button(stop, "Level" + toText(index + 1), centred(kLevelButtonSize), tone, Icon::None, "",
+               {action<&UILevelButtonWidgets::OnClick>(level), action<&SelectorOnOff::SelectorEnable>(pins, pin)});
     level.textId = captionOf(key, "textId");
     for (const LevelModeEnums mode : kDifficulties) {
         Object& row = addStarRow(stop, level, mode, at(kBottom, {0, -25 - 23 * float(mode)}, {104, 24}));

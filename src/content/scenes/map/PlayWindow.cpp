@@ -114,7 +114,8 @@ void addLockedWindow(Object& canvas, UIMapScreens& map) {
     icon(frame.body, "Lock", at(kTop, {0, -62}, {110, 110}), Icon::Lock);
     locked.unlockText = label(frame.body, "unlockText", at(kTop, {0, -182}, {560, 44}), "", 32, kCentre, kGoldText);
     label(frame.body, "Or", at(kTop, {0, -240}, {560, 36}), "or open it now for", 26, kCentre, kSoftText);
-    ui::Button& buy = button(frame.body, "Unlock", at(kBottom, {0, 36}, {280, 84}), kYellowTone, Icon::Radiation, "0", action<&UIWindowLockeds::UnlockPressed>(locked));
+    ui::Button& buy = button(frame.body, "Unlock", at(kBottom, {0, 36}, {280, 84}), kYellowTone, Icon::Radiation, "0",
+                             action<&UIWindowLockeds::UnlockPressed>(locked));
     locked.levelUnlockButtonText = captionOf(buy, "levelUnlockButtonText");
     closeButton(frame, closing(locked));
 }

@@ -31,8 +31,8 @@ void addUpgrade(Object& container, UIMapScreens& map, const UpgradeCard& look) {
     widget.progressImage = bar(body, "progressImage", at(kTop, {0, -250}, {236, 38}), kYellowTone, 0);
     widget.levelText = label(body, "levelText", at(kTop, {0, -250}, {236, 38}), "", 24);
     label(body, "Max", at(kBottom, {0, 26}, {200, 66}), "MAX", 44, kCentre, kGoldText);
-    widget.buyButton = button(body, "buyButton", at(kBottom, {0, 22}, {236, 76}), kGreenTone,
-                              Icon::Radiation, "0", action<&UIBuyUpgradeWidgets::OnBuyPressed>(widget));
+    widget.buyButton = button(body, "buyButton", at(kBottom, {0, 22}, {236, 76}), kGreenTone, Icon::Radiation, "0",
+                              action<&UIBuyUpgradeWidgets::OnBuyPressed>(widget));
     widget.priceText = captionOf(*widget.buyButton, "priceText");
     // Under the button's object, so that it goes when there is nothing more to buy.
     widget.valueAddText =
