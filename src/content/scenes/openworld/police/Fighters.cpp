@@ -7,6 +7,7 @@
 #include "content/sounds/Sounds.h"
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
+#include "openworld/combat/Damage.h"
 #include "openworld/combat/DamageManager.h"
 #include "openworld/combat/EnemyAI.h"
 #include "openworld/combat/EnemyHealth.h"
@@ -52,6 +53,7 @@ Template shotOf(const Gun& gun, float scale) {
                 flight.radius = 0.05f * scale;
                 flight.damage = gun.damage;
                 flight.impactEffect = scale > 1 ? art::explosion(0.5f * scale) : art::bulletImpact(0.5f);
+                root.add<Damage>().DamageBase::Damage = int(gun.damage);
                 smash::addTracer(root, 1.4f * scale, 0.1f * scale);
             }};
 }
