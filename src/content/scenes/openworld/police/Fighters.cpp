@@ -17,11 +17,13 @@
 #include "openworld/police/PoliceManager.h"
 #include "openworld/police/PoliceRobot.h"
 #include "openworld/police/WantedCaller.h"
+#include "platform/audio/Audio.h"
 #include "platform/kit/Launcher.h"
 #include "platform/kit/Projectile.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshBuilder.h"
 
 namespace brontar::openworld {
 namespace {
@@ -44,6 +46,8 @@ constexpr float kShotSpeed = 45;
 
 constexpr float kOfficerPoints = 20, kEnemyPoints = 15, kRobotPoints = 100;
 constexpr float kRobotScale = 8;
+constexpr Color kHurtTint{3, 0.9f, 0.8f, 1};
+constexpr float kHurtSeconds = 0.12f;
 
 Template shotOf(const Gun& gun, float scale) {
     return {"HostileShot", [&gun, scale](Object& root) {
@@ -93,7 +97,11 @@ Walker addWalker(Object& root, const char* tag, art::Outfit outfit, int variant,
     agent.turnRate = 0;
     const art::Person person = art::buildPerson(root, outfit, variant);
     person.root->setLocalScale(scale);
-    return {person, art::animatePerson(root, person), agent,
+    Animator& animator = art::animatePerson(root, person);
+    animator.stateEntered.subscribe(root, [&root](const std::string& state) {
+        if (state == "Die") root.world().use<Audio>().playAt(sounds::kYelp, root.position());
+    });
+    return {person, animator, agent,
             root.add<Collider>(Shape::standingCapsule(0.45f * scale, art::kPersonHeight * scale)).setTrigger(true)};
 }
 
@@ -144,12 +152,40 @@ void buildEnemy(Object& root, int variant) {
     mind.animator = walker.animator;
     mind.navAgent = walker.agent;
     mind.gun = arm(walker.person, variant % 2 == 0 ? kPistol : kRifle);
+    mind.struck.subscribe(mind, [&mind, model = walker.person.model](const kit::Blow&) {
+        model->tint = kHurtTint;
+        mind.callAfter(kHurtSeconds, [model] { model->tint = kWhite; });
+    });
     mind.reactionSeconds = 2.5f + 0.4f * float(variant);
     mind.onDeath.add(action<&WantedCaller::CallWanted>(root.get<WantedCaller>()));
     if (const auto& hub = MainControllerOpenWorld::instance)
         mind.onDeath.add(action<&MainControllerOpenWorld::Ai_Death>(hub));
     if (const auto& police = PoliceManager::instance)
         mind.onDeath.add(action<&PoliceManager::IncreaseKillCount>(police));
+}
+
+/// In the space of a standing figure.
+MeshPtr modelRobotArmour() {
+    using namespace art::palette;
+    MeshBuilder b;
+    b.color(kNavy).bevelledBox({0, 1.28f, 0}, {0.5f, 0.42f, 0.36f}, 0.07f);
+    b.color(kSnow).box({0, 1.3f, 0.18f}, {0.3f, 0.22f, 0.04f});
+    b.color(kGold).cone({0, 1.3f, 0.2f}, {0, 1.3f, 0.24f}, 0.085f, 5);
+    b.color(kGunmetal).box({0, 1.3f, -0.25f}, {0.36f, 0.4f, 0.18f});
+    for (const auto& [side, lamp] : {std::pair(-1.0f, kCherry), {1.0f, kCobalt}}) {
+        b.color(kSnow).bevelledBox({0.32f * side, 1.45f, 0}, {0.26f, 0.2f, 0.32f}, 0.06f);
+        b.color(lamp).box({0.33f * side, 1.58f, 0}, {0.14f, 0.08f, 0.14f});
+        b.color(kSteel).cylinder({0.12f * side, 1.4f, -0.3f}, {0.12f * side, 1.72f, -0.3f}, 0.045f, 6);
+    }
+    return b.build();
+}
+
+void addRobotArmour(const art::Person& robot) {
+    static const MeshPtr mesh = modelRobotArmour();
+    Object& armour = robot.root->create("Armour");
+    armour.add<Model>(mesh);
+    addFlashingLights(armour.create("Lights", {0, 1.55f, 0}).setLocalScale(0.6f));
+    armour.setParent(robot.chest.get());
 }
 
 } // namespace
@@ -162,6 +198,7 @@ Template armedEnemy(int variant) {
 
 void buildPoliceRobot(Object& root) {
     const Walker walker = addWalker(root, tags::kPolice, art::Outfit::Robot, 0, kRobotPoints, kRobotScale);
+    addRobotArmour(walker.person);
     walker.capsule.setTrigger(false);
     walker.animator.poseDistance = 0;
     walker.agent.speed = 9;

@@ -8,6 +8,9 @@ namespace brontar::openworld {
 /// Half the width that cars and the robot need between obstacles, in metres. They share one map of the ways.
 inline constexpr float kStreetRadius = 1.4f;
 
+/// Red and blue in turn, to either side of the object.
+void addFlashingLights(Object& bar);
+
 Template policeCar();
 Template policeOfficer();
 /// Makes `root` the giant robot that is sent against the monster.

@@ -16,6 +16,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/Particles.h"
 
 namespace brontar::openworld {
 namespace {
@@ -77,22 +78,6 @@ Animator& addDoor(Object& car) {
     return animator;
 }
 
-void addFlashingLights(Object& car) {
-    static const MeshPtr flare = MeshBuilder().glow(1).ellipsoid(kZero, {0.46f, 0.24f, 0.32f}, 6, 3).build();
-    static const GraphPtr graph =
-        graphOf(Clip(0.6f)
-                    .scale("Red", {{0, kVanished}, {0.05f, kOne}, {0.25f, kOne}, {0.3f, kVanished}, {0.6f, kVanished}})
-                    .scale("Blue", {{0, kVanished}, {0.3f, kVanished}, {0.35f, kOne}, {0.55f, kOne}, {0.6f, kVanished}})
-                    .loop());
-    Object& bar = car.create("Lights", kLightBar);
-    for (const auto& [name, side, color] : {std::tuple("Red", -1.0f, rgb(0xFF3A30)), {"Blue", 1.0f, rgb(0x3CA0FF)}}) {
-        Model& lamp = bar.create(name, kRight * 0.36f * side).add<Model>(flare);
-        lamp.tint = color;
-        lamp.castsShadow = false;
-    }
-    bar.add<Animator>(graph);
-}
-
 void buildPoliceCar(Object& root) {
     root.tag = tags::kPoliceCar;
     root.setLayer(layers::kVehicles);
@@ -104,7 +89,7 @@ void buildPoliceCar(Object& root) {
     RollingWheels& rolling = root.add<RollingWheels>();
     rolling.wheels = rig.wheels;
     rolling.radius = rig.art.wheelRadius;
-    addFlashingLights(root);
+    addFlashingLights(root.create("Lights", kLightBar));
     root.add<Car>().audioSource = sounds::addLoop(root, sounds::kSiren, 0.45f, 140);
 
     NavAgent& agent = root.add<NavAgent>();
@@ -126,6 +111,20 @@ void buildPoliceCar(Object& root) {
 }
 
 } // namespace
+
+void addFlashingLights(Object& bar) {
+    constexpr float kPeriodSeconds = 0.6f;
+    Particles& flashes = bar.add<Particles>();
+    for (const auto& [side, color] : {std::pair(-1.0f, rgb(0xFF2A20)), {1.0f, rgb(0x2C8CFF)}})
+        flashes.emitters.push_back({.rate = 1 / kPeriodSeconds,
+                                    .delay = side > 0 ? kPeriodSeconds / 2 : 0,
+                                    .life{kPeriodSeconds / 2},
+                                    .offset{0.4f * side, 0.15f, 0},
+                                    .attached = true,
+                                    .size{2.4f},
+                                    .colors{color, color, color.withAlpha(0)},
+                                    .additive = 0.35f});
+}
 
 Template policeCar() { return {"PoliceCar", buildPoliceCar}; }
 
