@@ -19,7 +19,8 @@ void DailyRewardsController::onStart() {
 Routine DailyRewardsController::UpdateTimer() {
     for (;;) {
         UpdateTime();
-        co_await waitSeconds(1);
+        // In real time, since the window that shows the countdown stops the game's.
+        co_await waitRealSeconds(1);
     }
 }
 

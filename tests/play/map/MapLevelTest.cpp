@@ -194,6 +194,17 @@ TEST_F(MapLevelTest, EachDifficultyBringsItsOwnArmyWhoseDropsLand) {
     for (const auto& enemy : world().all<Enemies>()) EXPECT_NEAR(enemy->object().position().y, 0, 0.01f);
 }
 
+TEST_F(MapLevelTest, AWreckedEnemyMayLeaveChargesThatTheMagnetBringsIn) {
+    startStanding("2");
+    levels().rageBonusSpawnProbability = levels().firebreathBonusSpawnProbability = 1;
+    finishTasks();
+    monster().object().setPosition(world().first<Enemies>()->object().position() + kRight * 0.5f);
+    wait(2);
+    EXPECT_EQ(textOf("timerText"), "1 / 3");
+    EXPECT_EQ(std::pair(saved().rageCount, saved().firebreathCount), std::pair(2, 4));
+    EXPECT_EQ(textOf("Count"), "2");
+}
+
 TEST_F(MapLevelTest, GunsKillAMonsterThatStandsStillAndItsResultPaysOnce) {
     startStanding("2");
     finishTasks();

@@ -131,9 +131,9 @@ TEST_F(MapScreenTest, TheDailyRewardWaitsADayAndItsWeekComesRound) {
     tap("Daily");
     tap("Collect");
     tap("Daily");
-    wait(1);
+    wait(2.5);
     EXPECT_FALSE(canTouch("Collect"));
-    EXPECT_THAT(textOf("cooldownText"), testing::AnyOf("24:00\n00", "23:59\n59"));
+    EXPECT_THAT(textOf("cooldownText"), testing::StartsWith("23:59\n5"));
     tap("Close");
 
     play("device clock 86380\nwait 2");
@@ -195,6 +195,14 @@ TEST_F(MapScreenTest, TheMainPanelPaysItsGiftAndLeadsBackAndTheMapLeadsToTheMode
     EXPECT_EQ(saved().coinCount, 300);
     waitForScene("MainScene");
     waitUntil("the modes", [&] { return canTouch("PlayRunner"); });
+}
+
+TEST_F(MapScreenTest, TheMapTakesBackAQuarterOfANotch) {
+    world().screen().unsafeMargins = {80, 0, 40, 0};
+    openMap();
+    const ui::PixelRect panel = ui::pixelRectOf(*world().first<UIMapScreens>()->lvlSel);
+    EXPECT_NEAR(panel.x, 60, 0.5f);
+    EXPECT_NEAR(panel.x + panel.w, 1280 - 20, 0.5f);
 }
 
 TEST_F(MapScreenTest, TheLoadingSceneTakesANewPlayerToTheFirstLevelAndOthersToTheMap) {

@@ -17,8 +17,8 @@ constexpr Vec2 kRowSize{600, 54};
 void buildResultRow(Object& root) {
     root.add<ui::Rect>().setPlace(at(kTop, {0, 0}, kRowSize));
     auto& row = root.add<UITaskStatsWidget>();
-    plate(root, "Plate", stretch());
-    icon(root, "Socket", at(kMidLeft, {8, 0}, {46, 46}), Icon::Star).color = kInk;
+    patch(root, "Plate", stretch(), kInk.shaded(0.7f), 18);
+    icon(root, "Socket", at(kMidLeft, {8, 0}, {46, 46}), Icon::Star).color = kWhite.withAlpha(0.15f);
     row.starImage = popIn(icon(root, "starImage", at(kMidLeft, {8, 0}, {46, 46}), Icon::Star),
                           0.3f + 0.15f * float(root.siblingIndex()));
     row.imgTask = icon(root, "imgTask", at(kMidLeft, {62, 0}, {46, 46}), Icon::None);
