@@ -135,7 +135,7 @@ MeshPtr modelFar(Car car, const CarShape& shape, Color paint, int variant) {
 
 CarArt designCar(Car car, int variant) {
     const CarShape& shape = kShapes[std::size_t(car)];
-    const Color paint = variant == 0 ? shape.paint : cycle(kBrights, variant - 1);
+    const Color paint = variant == 0 ? shape.paint : variant == kBlackPaint ? kCharcoal : cycle(kBrights, variant - 1);
     Modeller m;
     addShell(m, shape, paint);
     m.paint(cabinPaint(car, paint));
@@ -163,7 +163,8 @@ CarArt designCar(Car car, int variant) {
 
 const CarArt& carArt(Car car, int paint) {
     static Cache<std::pair<Car, int>, CarArt> cars;
-    paint = car == Car::Police || car == Car::Taxi ? 0 : int(unsigned(paint) % (kBrights.size() + 1));
+    if (car == Car::Police || car == Car::Taxi) paint = 0;
+    if (paint != kBlackPaint) paint = int(unsigned(paint) % (kBrights.size() + 1));
     return cars.get({car, paint}, [&] { return designCar(car, paint); });
 }
 

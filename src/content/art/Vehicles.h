@@ -20,6 +20,7 @@ struct CarArt : Piece {
     std::array<Vec3, 4> hubs;
 };
 
+inline constexpr int kWhitePaint = 8, kBlackPaint = -1;
 /// Any paint number will do; 0 is the kind's own colour. Police cars and taxis keep theirs.
 const CarArt& carArt(Car car, int paint = 0);
 

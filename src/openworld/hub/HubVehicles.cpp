@@ -30,16 +30,20 @@ Vec3 placeToStand(const Object& vehicle) {
 
 } // namespace
 
+Routine MainControllerOpenWorld::fadeOut() {
+    handingOver = true;
+    Fade->setActive(true);
+    co_await waitRealSeconds(kHandOverSeconds);
+    handingOver = false;
+}
+
 void MainControllerOpenWorld::CarOutFunc() {
     if (!handingOver && (carControl || heliModel)) run(getOut());
 }
 
 Routine MainControllerOpenWorld::getOut() {
-    handingOver = true;
     incar = inheli = false;
-    Fade->setActive(true);
-    co_await waitRealSeconds(kHandOverSeconds);
-    handingOver = false;
+    co_await fadeOut();
     // During the fade the player may have accepted a mission, which needs the car, or rolled into the portal.
     if (inMission && carControl) incar = true;
     else if (!BrontarMode) leaveVehicle();

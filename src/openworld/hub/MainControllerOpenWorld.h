@@ -131,6 +131,8 @@ public:
     void Auto_behindCam_off();
 
     // Vehicles: HubVehicles.cpp.
+    /// The fade of a hand-over. It ends at the moment for the swap.
+    Routine fadeOut();
     void CarOutFunc();
     /// At once: the parked vehicle takes the driven one's place, and the character stands beside it.
     void leaveVehicle();

@@ -46,7 +46,7 @@ void CarInteractionScripts::onTriggerStay(const Contact& contact) {
     // Of two in reach, the nearer.
     const auto away = [this](const Object& vehicle) { return distance(vehicle.position(), object().position()); };
     Ref<Object>& inReach = hub().triggeredCar;
-    if (!inReach || !inReach->active() || away(contact.other) < away(*inReach)) inReach = contact.other;
+    if (!inReach || !inReach->active() || !inReach->hasTag(tags::kParkedCar) || away(contact.other) < away(*inReach)) inReach = contact.other;
 }
 
 void CarInteractionScripts::onTriggerLeave(const Contact& contact) {
@@ -143,23 +143,16 @@ void CarInteractionScripts::TrainEnterFunc() {
     if (!hub().handingOver && hub().triggeredCar) hub().run(boardTrain(hub().triggeredCar));
 }
 
-Routine CarInteractionScripts::fadeOut() {
-    hub().handingOver = true;
-    hub().Fade->setActive(true);
-    co_await waitRealSeconds(Hub::kHandOverSeconds);
-    hub().handingOver = false;
-}
-
 Routine CarInteractionScripts::boardFerrisWheel() {
-    co_await fadeOut();
-    if (!playerIsFree()) co_return;
+    co_await hub().fadeOut();
+    if (!playerIsFree() || Hub::inMission) co_return;
     switchAll(false, hub().OnFootPlayer, hub().PlayerCamera, FarrisDoorBtn);
     switchAll(true, FarrisPlayer, FarrisExitBtn, FarrisCam);
 }
 
 Routine CarInteractionScripts::boardTrain(Ref<Object> standingTrain) {
-    co_await fadeOut();
-    if (!playerIsFree()) co_return;
+    co_await hub().fadeOut();
+    if (!playerIsFree() || Hub::inMission) co_return;
     switchAll(false, hub().PlayerCamera, standingTrain, TrainDoorBtn, hub().OnFootPlayer);
     switchAll(true, RealTrainSystem, TrainOpenDoor);
 }

@@ -36,7 +36,6 @@ private:
     /// False if there is no template of that name.
     bool swapForCopy(Object& parked);
     void takeTheWheel(Object& copy);
-    Routine fadeOut();
     Routine boardFerrisWheel();
     Routine boardTrain(Ref<Object> standingTrain);
 };

@@ -2,7 +2,11 @@
 
 #include "content/art/Looks.h"
 #include "content/scenes/openworld/Handles.h"
+#include "content/scenes/openworld/Phone.h"
+#include "content/scenes/openworld/Rides.h"
 #include "content/scenes/openworld/Screens.h"
+#include "content/scenes/openworld/Vehicles.h"
+#include "content/services/SceneAds.h"
 #include "content/scenes/openworld/police/Police.h"
 #include "content/scenes/smash/Destructibles.h"
 #include "content/sounds/Banks.h"
@@ -82,6 +86,8 @@ void buildScene(Scene& scene) {
     separateLayers(scene.world());
     sounds::addBank(scene, sounds::kOpenWorldMusic);
     scene.create("Environment").add<Environment>(art::dayLook(kReach));
+    services::addQualityManager(scene);
+    services::addGameplayAds(scene);
     Handles handles = addHub(scene);
     addScreens(handles);
 
@@ -92,7 +98,9 @@ void buildScene(Scene& scene) {
 
     addStandIns(handles);
 
-    // Vehicles, the phone and the rides.
+    addVehicles(handles);
+    addPhone(handles);
+    addRides(handles);
 
     // Helicopters and enemy planes.
 

@@ -1,0 +1,11 @@
+// The two rides: the Ferris wheel and the train.
+#pragma once
+
+#include "content/scenes/openworld/Handles.h"
+
+namespace brontar::openworld {
+
+/// After the vehicles, whose doors it shares.
+void addRides(Handles& handles);
+
+} // namespace brontar::openworld

@@ -1,0 +1,141 @@
+#include "content/scenes/openworld/VehicleTemplates.h"
+
+#include "content/art/Effects.h"
+#include "content/art/Vehicles.h"
+#include "content/scenes/openworld/Ammunition.h"
+#include "content/sounds/Banks.h"
+#include "frame/Layers.h"
+#include "openworld/Tags.h"
+#include "openworld/combat/Damage.h"
+#include "openworld/combat/DamageManager.h"
+#include "openworld/hub/SmallComponents.h"
+#include "openworld/police/WantedCaller.h"
+#include "openworld/vehicles/CarNames.h"
+#include "openworld/vehicles/Dashboard.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/kit/Car.h"
+#include "platform/kit/Tank.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+
+namespace brontar::openworld {
+namespace {
+
+constexpr float kCarKilograms = 1200, kHelicopterKilograms = 2500, kTankKilograms = 20000;
+constexpr float kWreckPoints = 20, kWreckSeconds = 25;
+
+struct CarKind {
+    const char* name;
+    art::Car shape;
+    int paint;
+    /// Metres a second, and a second squared.
+    float topSpeed, acceleration;
+};
+
+constexpr CarKind kCars[] = {
+    {"PolicCar01", art::Car::Police, 0, 33, 13},         {"RedCar", art::Car::Sports, 0, 38, 15},
+    {"BlueCar02", art::Car::Saloon, 0, 30, 11},          {"YellowCar", art::Car::OffRoader, 0, 27, 12},
+    {"WhiteCar", art::Car::Saloon, art::kWhitePaint, 30, 11}, {"GreenCar", art::Car::Hatchback, 0, 26, 12},
+    {"BlackCar", art::Car::Muscle, art::kBlackPaint, 35, 14},
+};
+
+void addParked(World& world, const std::string& name, const art::Piece& piece, float kilograms) {
+    const auto build = [name, &piece, kilograms](Object& root) {
+        root.tag = tags::kParkedCar;
+        root.setLayer(layers::kVehicles);
+        art::addModel(root, piece);
+        root.add<Collider>(Shape::standingBox(piece.size));
+        root.add<Body>(kilograms).centreOfMass = kUp * piece.size.y * 0.2f;
+        root.add<CarNames>(name);
+        DamageManager& health = root.add<DamageManager>();
+        health.HitSound = {sounds::kBulletHit};
+        health.Effect = burningWreck(piece);
+        root.add<WantedCaller>(kWreckPoints);
+    };
+    world.addResource(parkedPath(name), {"Parked" + name, build});
+}
+
+/// The children that the rules find by their places. The second is left for the model.
+void addFittings(Object& root, Vec3 size) {
+    root.create("Doorstep", {-size.x / 2 - 0.9f, 0.15f, 0}).setSiblingIndex(vehicleChild::kDoorstep);
+    root.create("Roof", kUp * size.y);
+    root.create("Bonnet", {0, size.y * 0.6f, size.z / 2});
+    root.create("Boot", {0, size.y * 0.6f, -size.z / 2});
+    root.create("Engine");
+    root.create("Gun", {0, size.y * 0.65f, size.z / 2});
+    root.create("Rockets", {0, size.y * 0.8f, size.z / 2});
+    root.create("Delivery", {0, 1, size.z / 2 + 9});
+}
+
+void makeDrivable(kit::Car& car, Vec3 size, const SoundClip& engine) {
+    Object& root = car.object();
+    root.tag = tags::kDrivenVehicle;
+    root.setLayerWithChildren(layers::kVehicles);
+    addFittings(root, size);
+    car.engineSound = sounds::addLoop(*root.findChild("Engine"), engine, 0.3f);
+    car.crashSound = sounds::kCarCrash;
+    root.add<Dashboard>();
+    addMachineGun(root.child(vehicleChild::kGun));
+}
+
+void buildCar(Object& root, const CarKind& kind) {
+    const art::CarRig rig = art::placeCar(root, art::carArt(kind.shape, kind.paint));
+    kit::Car& car = kit::addCar(root, {rig.art.size, rig.art.wheelRadius, rig.art.hubs, rig.wheels, kCarKilograms});
+    car.topSpeed = kind.topSpeed;
+    car.acceleration = kind.acceleration;
+    makeDrivable(car, rig.art.size, sounds::kCarEngine);
+    car.skidSound = sounds::addLoop(*root.findChild("Boot"), sounds::kSkid, 0);
+    addRocketTube(root.child(vehicleChild::kRockets));
+}
+
+/// The cannon takes the place of a car's rockets, and the machine gun turns with it.
+void buildTank(Object& root, art::Armour kind) {
+    const art::ArmourRig rig = art::placeArmour(root, kind);
+    kit::Car& hull = kit::addTrackedCar(root, rig.art.size);
+    makeDrivable(hull, rig.art.size, sounds::kTankEngine);
+    root.child(vehicleChild::kGun).get<kit::Launcher>()->muzzles = {rig.muzzle};
+    Object& cannon = root.child(vehicleChild::kRockets);
+    addCannon(cannon).muzzles = {rig.muzzle};
+    kit::Tank& tank = root.add<kit::Tank>();
+    tank.turret = rig.turret;
+    tank.barrel = rig.barrel;
+    tank.barrelExit = cannon;
+}
+
+void addTank(World& world, const char* name, art::Armour kind) {
+    addParked(world, name, art::armourArt(kind), kTankKilograms);
+    world.addResource(name, {name, [kind](Object& root) { buildTank(root, kind); }});
+}
+
+} // namespace
+
+Template burningWreck(const art::Piece& vehicle) {
+    return {"Wreck", [&vehicle](Object& root) {
+                const art::Piece& wreck = art::wreckOf(vehicle);
+                root.setLayer(layers::kDebris);
+                art::addModel(root, wreck);
+                root.add<Collider>(Shape::standingBox(wreck.size));
+                Body& body = root.add<Body>(kCarKilograms);
+                body.setVelocity(kUp * 6.0f);
+                body.setAngularVelocity(root.forward() * 0.8f);
+                root.add<ExplosionNew>();
+                art::explosion(vehicle.size.z * 1.6f).build(root.create("Blast", kUp));
+                Object& fire = root.create("Fire", kUp * wreck.size.y * 0.6f);
+                art::fire(vehicle.size.x * 0.8f).build(fire);
+                fire.add<particleController>();
+                root.destroy(kWreckSeconds);
+            }};
+}
+
+void addVehicleResources(World& world) {
+    for (const CarKind& kind : kCars) {
+        addParked(world, kind.name, art::carArt(kind.shape, kind.paint), kCarKilograms);
+        world.addResource(kind.name, {kind.name, [&kind](Object& root) { buildCar(root, kind); }});
+    }
+    addTank(world, "Tank01", art::Armour::BattleTank);
+    addTank(world, "Tank02", art::Armour::HeavyTank);
+    addParked(world, "Heli01", art::aircraftArt(art::Aircraft::Gunship), kHelicopterKilograms);
+    addParked(world, "Heli02", art::aircraftArt(art::Aircraft::RescueHelicopter), kHelicopterKilograms);
+}
+
+} // namespace brontar::openworld

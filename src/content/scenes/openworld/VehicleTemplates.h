@@ -1,0 +1,12 @@
+// The resources for the seven cars, the two tanks and, while they are parked, the two helicopters.
+#pragma once
+
+#include "content/art/Piece.h"
+
+namespace brontar::openworld {
+
+void addVehicleResources(World& world);
+/// A blast, and the burnt-out vehicle, which burns for a while and is later cleared away.
+Template burningWreck(const art::Piece& vehicle);
+
+} // namespace brontar::openworld
