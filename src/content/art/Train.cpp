@@ -36,9 +36,9 @@ const Piece& carriageArt() {
 }
 
 const Piece& openCarriageDoorArt() {
-    static const Piece door = partOf(
-        carriageArt(), "OpenDoor",
-        Modeller().neon(kLamplight).plate({-kWidth / 2 - 0.05f, 1.65f, 0}, {1.3f, 2}, -90).build());
+    static const Piece door =
+        partOf(carriageArt(), "OpenDoor",
+               Modeller().neon(kLamplight).plate({-kWidth / 2 - 0.05f, 1.65f, 0}, {1.3f, 2}, -90).build());
     return door;
 }
 

@@ -46,7 +46,8 @@ void CarInteractionScripts::onTriggerStay(const Contact& contact) {
     // Of two in reach, the nearer.
     const auto away = [this](const Object& vehicle) { return distance(vehicle.position(), object().position()); };
     Ref<Object>& inReach = hub().triggeredCar;
-    if (!inReach || !inReach->active() || !inReach->hasTag(tags::kParkedCar) || away(contact.other) < away(*inReach)) inReach = contact.other;
+    if (!inReach || !inReach->active() || !inReach->hasTag(tags::kParkedCar) || away(contact.other) < away(*inReach))
+        inReach = contact.other;
 }
 
 void CarInteractionScripts::onTriggerLeave(const Contact& contact) {

@@ -6,9 +6,9 @@
 #include "content/scenes/openworld/Rides.h"
 #include "content/scenes/openworld/Screens.h"
 #include "content/scenes/openworld/Vehicles.h"
-#include "content/services/SceneAds.h"
 #include "content/scenes/openworld/police/Police.h"
 #include "content/scenes/smash/Destructibles.h"
+#include "content/services/SceneAds.h"
 #include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
 #include "frame/Layers.h"
@@ -63,7 +63,11 @@ void addStandIns(Handles& handles) {
         hub.PlayerCamera = addView(handles.scene, "PlayerCamera").object().setPosition({0, 3, -7});
         hub.PlayerCamera->setActive(true);
     }
-    if (!hub.OnFootPlayer) hub.OnFootPlayer = handles.scene.create("OnFootPlayer");
+    if (!hub.OnFootPlayer) {
+        hub.OnFootPlayer = handles.scene.create("OnFootPlayer");
+        hub.OnFootPlayer->add<Collider>(Shape::standingCapsule(0.4f, 1.8f));
+        hub.PhonePick->setActive(true);
+    }
     for (Ref<Object>* link : {&hub.Map, &hub.AdPanels[0], &hub.policeaispawner, &hub.HeliCamera, &hub.HeliCanvas})
         if (!*link) (*link = handles.scene.create("StandIn"))->setActive(false);
 }

@@ -58,8 +58,7 @@ void addPlaces(Handles& handles, Phone& phone) {
     const auto add = [&](Spot place, Ref<Object>& point, Icon which, const char* caption, Action teleport) {
         point = arrivals.create(caption).setPose(layout::arrival(place));
         addTile(page, caption, cell(int(place)), kTealTone, which, caption,
-                {std::move(teleport), action<&Phone::GoToLocation>(phone, *point),
-                 action<&SoundSource::play>(chime)});
+                {std::move(teleport), action<&Phone::GoToLocation>(phone, *point), action<&SoundSource::play>(chime)});
     };
     add(Spot::FerrisWheel, phone.ferriswheelpos, Icon::Star, "Big wheel", action<&Phone::FerrisWheel>(phone));
     add(Spot::Train, phone.trainpos, Icon::Truck, "Train", action<&Phone::Train>(phone));
@@ -108,8 +107,8 @@ void addDialPad(Phone& phone) {
     constexpr float kKeysTop = 128;
     Object& page = addScreen(phone, kDial, "dialpad", "DIAL");
     phone.dialpad = page;
-    phone.displayText = label(plate(page, "Display", at(kTop, {0, -kTitleHeight}, {330, 54})), "displayText",
-                              stretch(8), "", 34);
+    phone.displayText =
+        label(plate(page, "Display", at(kTop, {0, -kTitleHeight}, {330, 54})), "displayText", stretch(8), "", 34);
     int index = 0;
     for (const char key : std::string_view("123456789*0#")) {
         const std::string digit(1, key);
@@ -181,8 +180,12 @@ void addBody(Phone& phone, const Actions& close) {
     Object& canvas = phone.object();
     backdrop(canvas, "Backdrop", kInk.withAlpha(0.3f));
     Object& body = shape(canvas, "phone", at(kMidRight, {-120, 0}, kBodySize),
-                         {.radius = 40, .top = rgb(0x30364F), .bottom = kInk, .outlineWidth = 4,
-                          .outline = kSlateTone.light, .shadowBlur = 18})
+                         {.radius = 40,
+                          .top = rgb(0x30364F),
+                          .bottom = kInk,
+                          .outlineWidth = 4,
+                          .outline = kSlateTone.light,
+                          .shadowBlur = 18})
                        .object();
     phone.phone = popIn(body);
     phone.home.resize(Phone::kCameraScreen + 1);

@@ -33,9 +33,12 @@ struct CarKind {
 };
 
 constexpr CarKind kCars[] = {
-    {"PolicCar01", art::Car::Police, 0, 33, 13},         {"RedCar", art::Car::Sports, 0, 38, 15},
-    {"BlueCar02", art::Car::Saloon, 0, 30, 11},          {"YellowCar", art::Car::OffRoader, 0, 27, 12},
-    {"WhiteCar", art::Car::Saloon, art::kWhitePaint, 30, 11}, {"GreenCar", art::Car::Hatchback, 0, 26, 12},
+    {"PolicCar01", art::Car::Police, 0, 33, 13},
+    {"RedCar", art::Car::Sports, 0, 38, 15},
+    {"BlueCar02", art::Car::Saloon, 0, 30, 11},
+    {"YellowCar", art::Car::OffRoader, 0, 27, 12},
+    {"WhiteCar", art::Car::Saloon, art::kWhitePaint, 30, 11},
+    {"GreenCar", art::Car::Hatchback, 0, 26, 12},
     {"BlackCar", art::Car::Muscle, art::kBlackPaint, 35, 14},
 };
 

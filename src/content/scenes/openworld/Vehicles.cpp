@@ -37,8 +37,9 @@ Ref<Object> park(Object& lot, const std::vector<Pose>& spots, std::initializer_l
 
 void addParkedVehicles(Handles& handles) {
     Object& lot = handles.scene.create("ParkedVehicles");
-    handles.hub.triggeredCar2 = park(
-        lot, layout::carSpots(), {"RedCar", "YellowCar", "BlueCar02", "WhiteCar", "GreenCar", "BlackCar", "PolicCar01"});
+    handles.hub.triggeredCar2 =
+        park(lot, layout::carSpots(),
+             {"RedCar", "YellowCar", "BlueCar02", "WhiteCar", "GreenCar", "BlackCar", "PolicCar01"});
     park(lot, layout::tankSpots(), {"Tank01", "Tank02"});
     park(lot, layout::helicopterSpots(), {"Heli01", "Heli02"});
 }
