@@ -32,7 +32,9 @@ void MainAdsManagerController::give_Reward() {
 
 void MainAdsManagerController::show_My_InsterAd() {
     if (!AdIDs::is_ParsingDone || !(AdIDs::fullinters_iterate || AdIDs::fullinters_firstload)) return;
-    if (scenes().isLoaded(FullScreen_IntersController::kScene)) return;
+    // One at a time, and a load only shows at the end of its frame.
+    const bool justAsked = std::exchange(houseAdFrame_, clock().frame()) == clock().frame();
+    if (justAsked || scenes().isLoaded(FullScreen_IntersController::kScene)) return;
     Adscaller::instance->hide_smartbanner();
     Adscaller::instance->hide_admob_mediumrectangle();
     scenes().load(FullScreen_IntersController::kScene, LoadMode::Additive);

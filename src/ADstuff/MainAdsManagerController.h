@@ -22,6 +22,10 @@ public:
     void show_My_InsterAd();
 
     void onStart() override;
+
+private:
+    /// When the house interstitial was last asked for.
+    std::optional<std::uint64_t> houseAdFrame_;
 };
 
 } // namespace brontar

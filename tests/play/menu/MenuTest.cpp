@@ -1,5 +1,6 @@
 #include "frame/Globalscript.h"
 #include "frame/MainMenuController.h"
+#include "frame/Mainmenu.h"
 #include "support/PlayTest.h"
 
 namespace brontar {
@@ -90,6 +91,47 @@ TEST_F(MenuTest, TwoPressesOpenCitySmashAlsoAcrossRuns) {
     EXPECT_FALSE(canTouch("Level2"));
     EXPECT_TRUE(canTouch("LevelVideo2"));
     EXPECT_FALSE(canTouch("LevelVideo3"));
+}
+
+TEST_F(MenuTest, AFirstRunOpensBothLockedModesAndALevelThroughVideos) {
+    tap("Play");
+    for (const char* video : {"CityVideo", "CityVideo", "MapVideo", "MapVideo", "MapVideo"}) {
+        EXPECT_FALSE(canTouch("PlayMap"));
+        tap(video);
+        play("wait 3.5\n tap AdClose\n wait 0.5");
+    }
+    EXPECT_EQ(std::ranges::count(journal().entries(Channel::Ads), "rewarded"), 5);
+    EXPECT_TRUE(canTouch("PlayMap"));
+
+    tap("Mode_Starbtn");
+    tap("LevelVideo2");
+    wait(1);
+    EXPECT_TRUE(canTouch("Level2") && canTouch("LevelVideo3"));
+    EXPECT_EQ(pref("UnlockLevel"), 1);
+}
+
+TEST_F(MenuTest, WithNoVideoTheMapGainsNothingAndTheNoticeClosesItself) {
+    openModes("device fill false");
+    tap("MapVideo");
+    tap("NoAdOk");
+    EXPECT_TRUE(onScreen("NoVideo"));
+    play("wait 1");
+    EXPECT_FALSE(onScreen("NoVideo"));
+    EXPECT_EQ(textOf("watchVideoText"), "0");
+}
+
+TEST_F(MenuTest, TheGuideKeepsAHistoryOfItsPages) {
+    openMenu();
+    for (const char* widget : {"More", "HowToPlay", "GuideNext", "GuideModes", "Mainmenu.Back", "GuideVideo"})
+        tap(widget);
+    wait(1);
+    EXPECT_FALSE(onScreen("unlockPanel") || onScreen("modeSelectPanel"));
+    EXPECT_EQ(textOf("Rewardtext"), "500");
+
+    tap("GuideControls");
+    world().first<Mainmenu>()->Back();
+    world().first<Mainmenu>()->Back();
+    EXPECT_TRUE(canTouch("GuideModes"));
 }
 
 TEST_F(MenuTest, UnlockingTheLastLevelEvenTwiceStaysWithinTheLists) {

@@ -29,7 +29,6 @@ TEST_F(RunnerTest, AFirstRunPlaysThreeLevelsByTapsAndOpensTheWorld) {
         EXPECT_EQ(onScreen("RateUs.RateUsStart"), level == 3);
         if (level == 3) {
             tap("RateUs.RateUsStart(4)");
-            tap("RateUs.OnRateUS");
         }
         tap("CompleteLevel.onclickclaim");
     }
