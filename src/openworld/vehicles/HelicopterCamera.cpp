@@ -1,0 +1,37 @@
+#include "openworld/vehicles/HelicopterCamera.h"
+
+#include "openworld/hub/MainControllerOpenWorld.h"
+#include "platform/kit/Launcher.h"
+
+namespace brontar {
+namespace {
+constexpr int kGunChild = 6, kRocketChild = 7;
+}
+
+void FollowTargetCamera::onEnable() {
+    placed_ = false;
+    if (const auto& hub = MainControllerOpenWorld::instance; hub && hub->heliModel) Target = hub->heliModel;
+}
+
+void FollowTargetCamera::onStep() {
+    if (!Target) Target = MainControllerOpenWorld::instance->heliModel;
+    if (!Target) return;
+    const Pose wanted{Target->position(), facing(flat(Target->forward()))};
+    if (!std::exchange(placed_, true)) return object().setPose(wanted).skipBlending();
+    object().setPose({blend(object().position(), wanted.position, PositionFolowForce * clock().delta()),
+                      blend(object().rotation(), wanted.rotation, RotationFolowForce * clock().delta())});
+}
+
+void WeoponControlScript::ShootRocket() { fire(kRocketChild); }
+
+void WeoponControlScript::onFrame() {
+    if (IsShooting) fire(kGunChild);
+}
+
+void WeoponControlScript::fire(int child) const {
+    const Ref<Object>& target = object().get<FollowTargetCamera>()->Target;
+    if (!target || !target->active()) return;
+    if (const auto launcher = target->root().child(child).get<kit::Launcher>()) launcher->shoot();
+}
+
+} // namespace brontar
