@@ -24,6 +24,8 @@ inline constexpr int kMapOnly = 13;
 inline constexpr int kPortraits = 14;
 /// The trigger with which the character notices parked vehicles.
 inline constexpr int kDoorSensor = 15;
+/// The part of the open world's monster that shots and traffic meet.
+inline constexpr int kMonsterHide = 19;
 /// Triggers that notice only the monster.
 inline constexpr int kMonsterSensors = 20;
 /// The trees of the monster map, and the part of its monster that alone touches them.

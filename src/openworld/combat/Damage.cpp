@@ -3,6 +3,7 @@
 #include "openworld/Tags.h"
 #include "openworld/combat/DamageManager.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/vehicles/EnemyPlane.h"
 #include "platform/audio/Audio.h"
 #include "platform/kit/Projectile.h"
 #include "platform/physics/Body.h"
@@ -71,7 +72,10 @@ void Damage::hit(Object& other) {
 
 void Damage::NormalDamage(Object& target) {
     if (const auto health = target.get<DamageManager>()) health->ApplyDamage(DamageBase::Damage);
-    // An enemy plane goes down at once.
+    if (const auto plane = target.get<EnemyDamageSimple>()) {
+        plane->OnHitDamage(target);
+        target.destroy();
+    }
 }
 
 void Damage::Active() {

@@ -6,6 +6,7 @@
 #include "openworld/hub/Followers.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/vehicles/CarNames.h"
+#include "openworld/vehicles/HelicopterCamera.h"
 #include "platform/kit/Car.h"
 
 namespace brontar {
@@ -133,7 +134,7 @@ void CarInteractionScripts::takeTheWheel(Object& copy) {
     }
     camera.setPose(hub().PlayerCamera->pose()).setActive(true);
     (flies ? hub().HeliCanvas : hub().CarCanvas)->setActive(true);
-    // The helicopter's camera follows the copy's seat for it.
+    if (flies) camera.get<FollowTargetCamera>()->Target = copy.child(1);
 }
 
 void CarInteractionScripts::FarrisWheelFunc() {

@@ -22,15 +22,16 @@ protected:
 
 TEST_F(WindowTest, TheMouseLeadsFromTheMenuIntoTheRunnerAndTheWindowClosesCleanly) {
     const std::string playButton = centreOf("Play");
-    tap("Play");
+    play("tap Play\n wait 1");
+    const std::string closeAd = centreOf("AdClose");
     const std::string runnerButton = centreOf("PlayRunner");
 
     const TemporaryFolder home;
     const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const auto script = shippedAssetsFolder().parent_path() / "tests/play/window/click-through";
     const std::string command =
-        fmt::format("xvfb-run -a -s '-screen 0 1600x1400x24' '{}' '{}' '{}' {} {}", script.string(),
-                    (programs / "brontar").string(), home.path().string(), playButton, runnerButton);
+        fmt::format("xvfb-run -a -s '-screen 0 1600x1400x24' '{}' '{}' '{}' {} {} {}", script.string(),
+                    (programs / "brontar").string(), home.path().string(), playButton, closeAd, runnerButton);
     EXPECT_EQ(std::system(command.c_str()), 0) << readFile(home.path() / "log").value_or("");
 
     options.data = home.path() / "brontar";

@@ -1,9 +1,11 @@
 #include "content/scenes/openworld/OpenWorldScene.h"
 
 #include "content/art/Looks.h"
+#include "content/scenes/openworld/Flight.h"
 #include "content/scenes/openworld/Handles.h"
 #include "content/scenes/openworld/Phone.h"
 #include "content/scenes/openworld/Rides.h"
+#include "content/scenes/openworld/MonsterMode.h"
 #include "content/scenes/openworld/Screens.h"
 #include "content/scenes/openworld/Vehicles.h"
 #include "content/scenes/openworld/police/Police.h"
@@ -106,13 +108,13 @@ void buildScene(Scene& scene) {
     addPhone(handles);
     addRides(handles);
 
-    // Helicopters and enemy planes.
+    addFlight(handles);
 
     addEnemies(handles);
 
     // Missions, the safe zone and the bananas.
 
-    // The portal and the monster mode.
+    addMonsterMode(handles);
 
     addPolice(handles);
 }
