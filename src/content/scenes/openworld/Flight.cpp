@@ -132,7 +132,8 @@ void addHelicopterControls(Handles& handles, WeoponControlScript& weapons) {
     handles.hub.HeliCanvas = canvas;
     handles.hub.heliJoy = stick(canvas, "HeliStick");
 
-    ui::Slider& engine = slider(canvas, "HeliSlider", at(kBottomRight, {-40, 64}, {88, 280}), kGreenTone, Icon::Helicopter);
+    ui::Slider& engine =
+        slider(canvas, "HeliSlider", at(kBottomRight, {-40, 64}, {88, 280}), kGreenTone, Icon::Helicopter);
     engine.setValueQuietly(0.5f);
     engine.object().add<DownPointerCheck>();
     label(engine, "Up", at(kTop, {0, 32}, {100, 30}), "UP", 26);
@@ -140,15 +141,21 @@ void addHelicopterControls(Handles& handles, WeoponControlScript& weapons) {
     handles.hub.heliSlider = engine;
 
     holdButton(canvas, "Fire", at(kBottomRight, {-160, 40}, {124, 124}), kOrangeTone, Icon::Target,
-               action<&WeoponControlScript::ShootBoolFire>(weapons), action<&WeoponControlScript::ShootBoolOff>(weapons));
+               action<&WeoponControlScript::ShootBoolFire>(weapons),
+               action<&WeoponControlScript::ShootBoolOff>(weapons));
     holdButton(canvas, "Rocket", at(kBottomRight, {-170, 186}, {104, 104}), kYellowTone, Icon::Rocket,
                action<&WeoponControlScript::ShootRocket>(weapons));
 }
 
 void addRing(Object& parent, Pose pose) {
     constexpr float kRadius = 11;
-    static const MeshPtr mesh = MeshBuilder().color(art::palette::kGold).glow(0.7f).rotate(90, 0, 0)
-            .lathe(kZero, {{kRadius, 0}, {kRadius + 1, -0.7f}, {kRadius + 1, 0.7f}, {kRadius, 0}}, 14, Caps::None).build();
+    static const MeshPtr mesh =
+        MeshBuilder()
+            .color(art::palette::kGold)
+            .glow(0.7f)
+            .rotate(90, 0, 0)
+            .lathe(kZero, {{kRadius, 0}, {kRadius + 1, -0.7f}, {kRadius + 1, 0.7f}, {kRadius, 0}}, 14, Caps::None)
+            .build();
     Object& ring = parent.create("Ring").setPose(pose).setLayer(layers::kPickups);
     ring.add<Model>(mesh).castsShadow = false;
     ring.add<Collider>(Shape::box({2 * kRadius, 2 * kRadius, 2})).setTrigger(true);
@@ -186,7 +193,8 @@ void addAirportTraffic(Handles& handles) {
 void addFlight(Handles& handles) {
     World& world = handles.scene.world();
     world.addResource("Heli01", {"Heli01", [](Object& root) { buildHelicopter(root, art::Aircraft::Gunship); }});
-    world.addResource("Heli02", {"Heli02", [](Object& root) { buildHelicopter(root, art::Aircraft::RescueHelicopter); }});
+    world.addResource("Heli02",
+                      {"Heli02", [](Object& root) { buildHelicopter(root, art::Aircraft::RescueHelicopter); }});
     addHelicopterControls(handles, addHelicopterCamera(handles));
     addRings(handles);
     addAirportTraffic(handles);

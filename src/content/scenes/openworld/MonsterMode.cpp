@@ -46,7 +46,10 @@ Object& addPortal(Handles& handles) {
     for (int i = 0; i < kStones; ++i) {
         ring.push().translate(middle).rotate(0, 0, 360.0f * float(i) / kStones).translate(kUp * kPortalRadius);
         ring.color(palette::kNavy).taperedBox(kZero, {2.5f, 1.6f}, {3, 1.2f}, 1.1f);
-        ring.color(palette::kLilac).glow(1).cone(kUp * 1.1f, kUp * (i % 2 == 0 ? 3.2f : 2.1f), 0.55f, 4, Caps::None).pop();
+        ring.color(palette::kLilac)
+            .glow(1)
+            .cone(kUp * 1.1f, kUp * (i % 2 == 0 ? 3.2f : 2.1f), 0.55f, 4, Caps::None)
+            .pop();
     }
     portal.add<Model>(ring.build());
     art::portalSwirl(2 * kPortalRadius).build(portal.create("Swirl", middle));
@@ -63,7 +66,8 @@ Object& addWarning(Handles& handles, Object& portal) {
     script.portalBrontor = portal;
     script.warningPanel = toast(notices, "warningPanel", "A portal has opened in the city!", Icon::Warning, place);
     script.warningPanel->add<smash::Crash>(0.5f, "Alarm");
-    script.RushToPortal = toast(notices, "RushToPortal", "Step through it and become the monster!", Icon::Portal, place);
+    script.RushToPortal =
+        toast(notices, "RushToPortal", "Step through it and become the monster!", Icon::Portal, place);
     script.RushToPortal->add<Disable_Me>(6.0f);
     return notices;
 }
@@ -77,7 +81,8 @@ Object& addTimeline(Handles& handles, portalColider& trigger, Pose spot) {
 
     const int kind = selectedCharacter(trigger.prefs());
     Object& growing = timeline.create("Growing");
-    Animator& acting = growing.add<Animator>(art::showMonsterGraph(kind), art::buildMonster(growing, kind, kMonsterMetres).root);
+    Animator& acting =
+        growing.add<Animator>(art::showMonsterGraph(kind), art::buildMonster(growing, kind, kMonsterMetres).root);
     art::rageAura(kMonsterMetres * 0.7f, palette::kViolet).build(growing.create("Aura"));
     Object& roar = timeline.create("Roar", kUp);
     roar.setActive(false);
@@ -108,7 +113,8 @@ Object& addTimeline(Handles& handles, portalColider& trigger, Pose spot) {
 void addHide(Player_Controller& monster) {
     Physics& physics = monster.use<Physics>();
     physics.setLayersMeet(layers::kMonster, layers::kProjectiles, false);
-    physics.setLayerMeetsOnly(layers::kMonsterHide, layerMask(layers::kProjectiles, layers::kVehicles, layers::kPeople));
+    physics.setLayerMeetsOnly(layers::kMonsterHide,
+                              layerMask(layers::kProjectiles, layers::kVehicles, layers::kPeople));
     Object& hide = monster.object().create("Hide").setLayer(layers::kMonsterHide);
     hide.tag = tags::kBrontar;
     hide.add<Collider>(Shape::standingBox(Vec3{0.4f, 0.95f, 0.4f} * kMonsterMetres)).setFriction(0);
@@ -141,7 +147,9 @@ void addArmy(Object& root) {
     struct Post {
         float column, row;
     };
-    const auto junction = [](Post post, float height = 0) { return Pose{layout::gridPoint(post.column, post.row) + kUp * height}; };
+    const auto junction = [](Post post, float height = 0) {
+        return Pose{layout::gridPoint(post.column, post.row) + kUp * height};
+    };
     Object& army = root.create("Army");
     for (const Post post : {Post{5, 7}, {8, 8}, {6, 10}, {9, 6}, {4, 9}, {7, 3}, {10, 10}, {4, 4}})
         smash::addGun(army, art::Armour::TurretGun, junction(post), 1);
@@ -158,7 +166,8 @@ Object& addRampage(Handles& handles, Pose spot) {
     addHide(monster);
     addDisplay(root, monster);
     // After the level controller, so that the time scale stays 1.
-    smash::addFollowCamera(root, monster, kMonsterMetres, kReach).camera.layers = ~layerMask(layers::kMapOnly, layers::kPortraits);
+    smash::addFollowCamera(root, monster, kMonsterMetres, kReach).camera.layers =
+        ~layerMask(layers::kMapOnly, layers::kPortraits);
     addArmy(root);
     return root;
 }
