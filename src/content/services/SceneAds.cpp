@@ -6,6 +6,7 @@
 #include "ADstuff/screens/AdPanels.h"
 #include "ADstuff/screens/SceneHooks.h"
 #include "content/services/Orders.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
 
 namespace brontar::services {
@@ -13,6 +14,18 @@ namespace brontar::services {
 using namespace widgets;
 
 namespace {
+
+/// Makes its raw image as large as its parent allows without distorting the picture.
+class FitPicture : public Component {
+public:
+    void onAfterFrame() override {
+        const TexturePtr& picture = object().get<ui::RawImage>()->texture;
+        if (!picture) return;
+        const Vec2 size{picture->width(), picture->height()};
+        const Vec2 room = ui::placementOf(*object().parent()).size / size;
+        object().get<ui::Rect>()->setPlace(centred(size * std::min(room.x, room.y)));
+    }
+};
 
 /// The caller puts the component that fills it on the same object.
 Object& addPromotedPicture(Parent parent, std::string name, const Place& place, float cornerRadius) {
@@ -70,7 +83,8 @@ void buildHouseInterstitial(Scene& scene) {
     using Controller = FullScreen_IntersController;
     Object& canvas = screen(scene, "HouseAdCanvas", kHouseAdOrder);
     backdrop(canvas, "Backdrop", kInk);
-    Object& picture = addPromotedPicture(canvas, "HouseAd", stretch(40), 24);
+    Object& picture = addPromotedPicture(group(canvas, "Frame", stretch(40)), "HouseAd", stretch(), 24);
+    picture.add<FitPicture>();
     auto& controller = picture.add<Controller>();
     makeButton(picture, action<&Controller::on_ClickAdButton>(controller));
     addAdBadge(picture);

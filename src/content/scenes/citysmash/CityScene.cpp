@@ -10,6 +10,7 @@
 #include "content/scenes/smash/Hud.h"
 #include "content/scenes/smash/Monster.h"
 #include "content/scenes/smash/Wreckage.h"
+#include "content/services/SceneAds.h"
 #include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
 #include "frame/Globalscript.h"
@@ -112,6 +113,7 @@ void addGoal(GamePlay_Handler& level, TimeHandler& countdown, smash::Monster& mo
 } // namespace
 
 void buildScene(Scene& scene) {
+    services::addGameplayAds(scene);
     scene.world().screen().setOrientation(Orientation::Automatic);
     smash::separateLayers(scene.world());
     sounds::addBank(scene, sounds::kCityMusic);

@@ -37,7 +37,7 @@ void addSkyline(Object& city) {
 Look look() {
     Look night = nightLook(kViewReach);
     night.sunDirection = normalize(Vec3{0.55f, -0.35f, 0.75f});
-    night.sunColor = {0.5f, 0.42f, 0.32f};
+    night.sunColor = {0.66f, 0.56f, 0.42f};
     night.shadowDistance = 0;
     return night;
 }

@@ -76,7 +76,7 @@ void addSplash(Scene& scene) {
 
     Place lowerPart = wholeScreen();
     lowerPart.anchorMax.y = 0.6f;
-    shape(canvas, "Dusk", lowerPart, {0, kInk.withAlpha(0), kInk.withAlpha(0.92f)});
+    shape(canvas, "Dusk", lowerPart, {0, kInk.withAlpha(0), kInk.withAlpha(0.6f)});
     Object& column = addTitleColumn(canvas);
     splash.startimage = addSlide(column, "startimage", kRedTone, Icon::Building, "WRECK THE CITY",
                                  "Punch, stomp and burn your way through every block.");
