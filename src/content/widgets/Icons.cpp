@@ -224,6 +224,11 @@ Drawing draw(Icon icon) {
         .polygon({{10, 57}, {91, 54}, {76, 79}, {19, 79}}, 3);
     case Icon::Truck: return withWheels(in(kWhite).box({7, 22}, {62, 70}, 3).pen(kBlueTone.light, kBlueTone.main)
         .polygon({{66, 37}, {81, 37}, {91, 53}, {91, 69}, {66, 69}}, 3).pen(kGlass).polygon({{70, 41}, {79, 41}, {86, 52}, {70, 52}}), {26, 75});
+    case Icon::Train: return in(kSteel).line({{34, 76}, {22, 90}}, 7).line({{66, 76}, {78, 90}}, 7).pen(kRedTone.light, kRedTone.main)
+        .box({22, 9}, {78, 78}, 14).pen(kGlass).box({30, 22}, {70, 48}, 5).pen(kYellowTone.light).disc({36, 63}, 6).disc({64, 63}, 6);
+    case Icon::FerrisWheel: return in(kWhite).arc({50, 44}, 29, 0, 360, 5).line({{21, 44}, {79, 44}}, 3).line({{36, 19}, {64, 69}}, 3)
+        .line({{64, 19}, {36, 69}}, 3).pen(kSteel).line({{32, 90}, {50, 44}, {68, 90}}, 6).pen(kRedTone.main).disc({21, 44}, 8).disc({64, 19}, 8)
+        .disc({64, 69}, 8).pen(kYellowTone.main).disc({79, 44}, 8).disc({36, 19}, 8).disc({36, 69}, 8).disc({50, 44}, 6);
     case Icon::Crane: return in(kSteel).line({{78, 28}, {78, 54}}, 3).pen(kRedTone.main).box({67, 54}, {89, 70})
         .pen(kYellowTone.light, kOrangeTone.main).box({27, 12}, {41, 88}).box({8, 21}, {92, 32}).box({14, 82}, {54, 92})
         .line({{10, 23}, {34, 10}, {80, 23}}, 3).pen(kGlass).box({41, 33}, {53, 45});

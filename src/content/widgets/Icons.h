@@ -15,7 +15,8 @@ enum class Icon {
     // Things, in their own colours.
     Lock, Star, Coin, Cash, Heart, Fire, Rage, Radiation, Bolt, Building, Tree, Car, Tank, Helicopter, Plane, Boat,
     Truck, Crane, Fuel, Clock, Calendar, Trophy, Flag, Gift, Chest, Upgrade, Speed, Magnet, Shield, Map, Pin, Globe,
-    Phone, Gun, Rifle, Rocket, Parachute, Skull, Police, Warning, Monster, Portal, Parking, Ramp, Burst, OilTank,
+    Phone, Gun, Rifle, Rocket, Parachute, Skull, Police, Warning, Monster, Portal, Parking, Ramp, Burst,
+    Train, FerrisWheel, OilTank,
     Count
 };
 // clang-format on

@@ -60,8 +60,8 @@ void addPlaces(Handles& handles, Phone& phone) {
         addTile(page, caption, cell(int(place)), kTealTone, which, caption,
                 {std::move(teleport), action<&Phone::GoToLocation>(phone, *point), action<&SoundSource::play>(chime)});
     };
-    add(Spot::FerrisWheel, phone.ferriswheelpos, Icon::Star, "Big wheel", action<&Phone::FerrisWheel>(phone));
-    add(Spot::Train, phone.trainpos, Icon::Truck, "Train", action<&Phone::Train>(phone));
+    add(Spot::FerrisWheel, phone.ferriswheelpos, Icon::FerrisWheel, "Big wheel", action<&Phone::FerrisWheel>(phone));
+    add(Spot::Train, phone.trainpos, Icon::Train, "Train", action<&Phone::Train>(phone));
     add(Spot::Home, phone.Home, Icon::Home, "My house", action<&Phone::HomeF>(phone));
     add(Spot::PoliceStation, phone.policestation, Icon::Police, "Police", action<&Phone::Policestation>(phone));
     add(Spot::Airport, phone.AirPortPos, Icon::Plane, "Airport", action<&Phone::AirPort>(phone));

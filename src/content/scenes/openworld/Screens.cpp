@@ -121,7 +121,7 @@ void addScreens(Handles& handles) {
 ui::Button& addDoorButton(Handles& handles, const char* name, bool entering, const char* caption, Actions onClick) {
     ui::Button& door =
         roundButton(handles.hud, name, at(kTopRight, {-20, -204}, {92, 92}), entering ? kGreenTone : kRedTone,
-                    entering ? Icon::Door : Icon::Exit, std::move(onClick), caption);
+                    Icon::Door, std::move(onClick), caption);
     popIn(door).setActive(false);
     return door;
 }

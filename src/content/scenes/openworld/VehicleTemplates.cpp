@@ -76,6 +76,9 @@ void makeDrivable(kit::Car& car, Vec3 size, const SoundClip& engine) {
     root.setLayerWithChildren(layers::kVehicles);
     addFittings(root, size);
     car.engineSound = sounds::addLoop(*root.findChild("Engine"), engine, 0.3f);
+    // Far enough back to show the road over its roof.
+    car.cameraDistance += 1;
+    car.cameraHeight += 1.2f;
     car.crashSound = sounds::kCarCrash;
     root.add<Dashboard>();
     addMachineGun(root.child(vehicleChild::kGun));

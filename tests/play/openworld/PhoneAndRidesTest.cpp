@@ -1,0 +1,95 @@
+#include "platform/render/Camera.h"
+#include "support/OpenWorldTest.h"
+
+namespace brontar {
+namespace {
+
+namespace layout = openworld::layout;
+
+class Phone : public OpenWorldTest {
+protected:
+    void open(const std::string& app) {
+        tap("PhonePick");
+        tap(app);
+    }
+};
+
+TEST_F(Phone, TakesThePlayerToEachPlaceAndHisCarToo) {
+    using enum layout::Place;
+    const std::pair<std::string, layout::Place> places[] = {
+        {"FerrisWheel", FerrisWheel},     {"Train", Train},       {"HomeF", Home},
+        {"Policestation", PoliceStation}, {"AirPort", Airport},   {"Market", Market},
+        {"ArmyBase", ArmyBase},           {"DockYard", Dockyard}, {"PetrolPump", PetrolPump}};
+    const auto visit = [&](const std::string& button, layout::Place place) {
+        open("PlacesApp");
+        tap("PhoneSetting." + button);
+        pass(1.5);
+        EXPECT_LT(distance(hub().controlled().position(), layout::arrival(place).position), 1) << button;
+    };
+    for (const auto& [button, place] : places) visit(button, place);
+
+    goToOpenGround();
+    parkBeside("RedCar");
+    getIn();
+    visit("Market", Market);
+}
+
+TEST_F(Phone, DeliversEveryVehicle) {
+    goToOpenGround();
+    for (const std::string name : {"PolicCar01", "RedCar", "BlueCar02", "YellowCar", "WhiteCar", "GreenCar", "BlackCar",
+                                   "Tank01", "Tank02", "Heli01", "Heli02"}) {
+        open(isTank(name) || isHelicopter(name) ? "ArmyApp" : "CarsApp");
+        tap(name);
+        pass(1.5);
+        const auto delivered = world().findByName("Parked" + name + "(Clone)");
+        ASSERT_TRUE(delivered) << name;
+        EXPECT_EQ(delivered->get<CarNames>()->CarName, name);
+        EXPECT_LT(distance(delivered->position(), hero().position()), 8) << name;
+        EXPECT_GT(delivered->up().y, 0.99f) << name;
+        delivered->destroy();
+    }
+}
+
+TEST_F(Phone, DialsAtMostElevenDigitsAndLeadsBackFromItsApps) {
+    open("DialApp");
+    tap("Erase");
+    for (const char digit : std::string("123456789012")) tap(std::string("Key") + digit);
+    EXPECT_EQ(textOf("displayText"), "12345678901");
+    tap("Erase");
+    EXPECT_EQ(textOf("displayText"), "1234567890");
+    tap("callbtn");
+    tap("Homebtn");
+
+    tap("CameraApp");
+    EXPECT_TRUE(world().findByName("PhoneCamera"));
+    tap("ClosePhone");
+    EXPECT_FALSE(world().findByName("PhoneCamera"));
+    play("pref UnlockLevel 25");
+    open("ProgressApp");
+    pass(0.1);
+    EXPECT_EQ(textOf("lvlCompleted1"), "25");
+}
+
+using Rides = OpenWorldTest;
+
+TEST_F(Rides, CarryThePlayerAndLetHimOffAgain) {
+    const std::pair<std::string, Pose> rides[] = {{"Farris", layout::ferrisWheelGate()}, {"Train", layout::trainGate()}};
+    for (const auto& [ride, gate] : rides) {
+        SCOPED_TRACE(ride);
+        hero().setPose(gate);
+        changeSeat(ride + "DoorBtn");
+        EXPECT_FALSE(hero().active());
+        const Object& view = Camera::main(world())->object();
+        const Vec3 start = view.position();
+        pass(8);
+        EXPECT_GT(distance(view.position(), start), 5);
+
+        changeSeat(ride + "ExitBtn");
+        EXPECT_TRUE(hero().active());
+        EXPECT_EQ(Camera::main(world()), hub().PlayerCamera->getInChildren<Camera>());
+        EXPECT_TRUE(canTouch("PhonePick") && canTouch(ride + "DoorBtn"));
+    }
+}
+
+} // namespace
+} // namespace brontar
