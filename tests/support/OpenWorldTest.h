@@ -43,7 +43,9 @@ protected:
     Object& parkBeside(const std::string& name) {
         return park(name, {hero().position() + hero().right() * 2.6f, hero().rotation()});
     }
-    void getIn() { changeSeat("CarEnterBtn"); }
+    void getIn() {
+ pass(0.2);
+ changeSeat("CarEnterBtn"); }
     void getOut() { changeSeat("CarExitBtn"); }
     /// Taps a button that starts a fade, and waits for that to clear.
     void changeSeat(const std::string& button) {

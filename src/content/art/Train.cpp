@@ -23,7 +23,7 @@ Piece designCarriage() {
         m.quad({1.15f, 2, kEnd - 0.08f}, {1.15f, 3.05f, kEnd - 0.47f}, {-1.15f, 3.05f, kEnd - 0.47f},
                {-1.15f, 2, kEnd - 0.08f});
         m.neon(kLemon).bothSides([&] { m.plate({0.9f, 1.2f, kEnd + 0.02f}, {0.45f, 0.3f}); });
-        m.paint(kCharcoal).block({0, 0.1f, 3.8f}, {2.2f, kFloor - 0.1f, 2.6f});
+        m.paint(kCharcoal).block({0, 0.2f, kBogieOffset}, {2, kFloor - 0.2f, 2.2f});
     });
     return makePiece("Carriage", m.build(), kCherry);
 }
@@ -33,6 +33,11 @@ Piece designCarriage() {
 const Piece& carriageArt() {
     static const Piece carriage = designCarriage();
     return carriage;
+}
+
+const Piece& carriageAxleArt() {
+    static const Piece axle = partOf(carriageArt(), "Axle", Modeller().axle(kZero, kCarriageWheelRadius, 2.4f, 6).build());
+    return axle;
 }
 
 const Piece& openCarriageDoorArt() {

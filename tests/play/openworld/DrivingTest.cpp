@@ -37,7 +37,7 @@ TEST_P(EveryGroundVehicle, IsEnteredFiredDrivenAndLeft) {
     const Object& shot = parkAhead(25);
     play("press Fire\nwait 1.5\nrelease Fire");
     EXPECT_TRUE(wrecked(shot));
-    const Object& blasted = parkAhead(35);
+    const Object& blasted = parkAhead(35, 5);
     play("tap Rocket\nwait 1.5");
     EXPECT_TRUE(wrecked(blasted));
 

@@ -1,6 +1,8 @@
 #include "content/scenes/openworld/Phone.h"
 
 #include "content/scenes/openworld/Layout.h"
+#include "content/art/Portraits.h"
+#include "content/scenes/openworld/VehicleTemplates.h"
 #include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
 #include "openworld/hub/MobileCamFollow.h"
@@ -41,7 +43,7 @@ Object& addScreen(Phone& phone, std::size_t index, const char* name, const char*
 Object& addTile(Object& page, const char* name, const ui::Place& place, Tone tone, Icon which, const char* caption,
                 Actions onClick) {
     Object& tile = card(page, name, place, tone);
-    icon(tile, "Icon", at(kTop, {0, -14}, {70, 70}), which);
+    if (which != Icon::None) icon(tile, "Icon", at(kTop, {0, -14}, {70, 70}), which);
     label(tile, "Caption", at(kBottom, {0, 14}, {kTile.x - 10, 28}), caption, 20);
     makeButton(tile, std::move(onClick));
     return tile;
@@ -73,33 +75,25 @@ void addPlaces(Handles& handles, Phone& phone) {
 
 struct Listing {
     const char *vehicle, *caption;
-    Tone tone;
 };
 
-void addCatalogue(Phone& phone, Object& page, const Actions& close, std::initializer_list<Listing> listings) {
-    int index = 0;
-    for (const auto& [vehicle, caption, tone] : listings) {
-        const Icon which = isTank(vehicle) ? Icon::Tank : isHelicopter(vehicle) ? Icon::Helicopter : Icon::Car;
-        addTile(page, vehicle, cell(index++), tone, which, caption,
-                Actions(action<&Phone::carchange>(phone, parkedPath(vehicle))).add(close));
+void addCatalogue(Phone& phone, Object& page, Tone tone, const Actions& close, std::initializer_list<Listing> listings) {
+    Object& studios = page.scene().create(page.name + "Studios");
+    studios.setActive(false);
+    page.add<ON_Enable_Disable_Off>().AI_Obj = studios;
+    for (const auto& [vehicle, caption] : listings) {
+        Object& tile = addTile(page, vehicle, cell(studios.childCount()), tone, Icon::None, caption,
+                               Actions(action<&Phone::carchange>(phone, parkedPath(vehicle))).add(close));
+        picture(tile, "Picture", at(kTop, {0, -9}, {96, 78}), art::addPortraitStudio(studios, vehicleArt(vehicle)), 12);
     }
 }
 
 void addDeliveries(Phone& phone, const Actions& close) {
-    constexpr Tone kWhiteTone{kWhite, rgb(0xDDE3EE), rgb(0x97A2B8)}, kBlackTone{rgb(0x565B6C), rgb(0x2B2E38), kInk};
-    addCatalogue(phone, addScreen(phone, kCars, "Cars", "ORDER A CAR"), close,
-                 {{"RedCar", "Racer", kRedTone},
-                  {"BlueCar02", "Saloon", kBlueTone},
-                  {"YellowCar", "4 x 4", kYellowTone},
-                  {"WhiteCar", "Cruiser", kWhiteTone},
-                  {"GreenCar", "Hatch", kGreenTone},
-                  {"BlackCar", "Muscle", kBlackTone},
-                  {"PolicCar01", "Patrol", kSlateTone}});
-    addCatalogue(phone, addScreen(phone, kArmy, "Army", "CALL THE ARMY"), close,
-                 {{"Tank01", "Tank", kOrangeTone},
-                  {"Tank02", "Crusher", kRedTone},
-                  {"Heli01", "Gunship", kTealTone},
-                  {"Heli02", "Rescue", kBlueTone}});
+    addCatalogue(phone, addScreen(phone, kCars, "Cars", "ORDER A CAR"), kBlueTone, close,
+                 {{"RedCar", "Racer"}, {"BlueCar02", "Saloon"}, {"YellowCar", "4 x 4"}, {"WhiteCar", "Cruiser"},
+                  {"GreenCar", "Hatch"}, {"BlackCar", "Muscle"}, {"PolicCar01", "Patrol"}});
+    addCatalogue(phone, addScreen(phone, kArmy, "Army", "CALL THE ARMY"), kOrangeTone, close,
+                 {{"Tank01", "Tank"}, {"Tank02", "Crusher"}, {"Heli01", "Gunship"}, {"Heli02", "Rescue"}});
 }
 
 void addDialPad(Phone& phone) {

@@ -7,7 +7,9 @@
 #include "content/scenes/openworld/Screens.h"
 #include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
+#include "content/art/city/Modeller.h"
 #include "frame/Layers.h"
+#include "openworld/hub/SmallComponents.h"
 #include "openworld/vehicles/CarInteractionScripts.h"
 #include "openworld/vehicles/RideGate.h"
 #include "openworld/vehicles/RunningTrain.h"
@@ -36,11 +38,19 @@ void addGlowingRing(Object& gate) {
         ring.points.push_back(aroundAxis(kUp, 360.0f * float(side) / kSides) * Vec3(0, 0.2f, kGateRadius));
 }
 
+void addPointer(Object& gate) {
+    static const MeshPtr kArrow = art::Modeller().neon(kGoldText).cone(kUp, kZero, 0.6f, 4).box(kUp * 1.35f, {0.4f, 0.7f, 0.4f}).build();
+    Rotator1& turner = art::place(gate, {.name = "Pointer", .mesh = kArrow}, {kUp * 2.6f}).add<Rotator1>();
+    turner.speed = 120;
+    turner.ForwardY = true;
+}
+
 /// The phone is put away for the length of the ride.
 RideGate& addGate(Handles& handles, const char* name, Pose pose, Object& ride) {
     Object& gate = handles.scene.create(name).setPose(pose).setLayer(layers::kPickups);
     gate.add<Collider>(Shape::sphere(kGateRadius, kUp)).setTrigger(true);
     addGlowingRing(gate);
+    addPointer(gate);
     RideGate& keeper = gate.add<RideGate>();
     keeper.ride = ride;
     keeper.onGetOff = show(*handles.hub.PhonePick);
@@ -90,10 +100,19 @@ SplinePath& addTrack(Scene& scene) {
     return scene.create("Track").add<SplinePath>(points);
 }
 
-RunningTrain& addCarriages(Object& root, SplinePath& track) {
+Object& addCarriage(Object& train, float metresASecond) {
+    Object& carriage = art::place(train, art::carriageArt());
+    for (const float z : {-art::kBogieOffset, art::kBogieOffset})
+        art::place(carriage, art::carriageAxleArt(), {{0, art::kCarriageWheelRadius, z}}).add<RotateTire>().rotationSpeed =
+            metresASecond / art::kCarriageWheelRadius * kRadToDeg;
+    return carriage;
+}
+
+RunningTrain& addCarriages(Object& root, SplinePath& track, bool running) {
     auto& train = root.add<RunningTrain>();
     train.track = track;
-    for (int i = 0; i < kCarriages; ++i) train.carriages.emplace_back(art::place(root, art::carriageArt()));
+    train.setEnabled(running);
+    for (int i = 0; i < kCarriages; ++i) train.carriages.emplace_back(addCarriage(root, running ? train.topSpeed : 0));
     train.standAt(train.spacing);
     return train;
 }
@@ -101,10 +120,10 @@ RunningTrain& addCarriages(Object& root, SplinePath& track) {
 void addTrain(Handles& handles, Doors& doors) {
     SplinePath& track = addTrack(handles.scene);
     Object& standing = handles.scene.create("StandingTrain");
-    addCarriages(standing, track).setEnabled(false);
+    addCarriages(standing, track, false);
 
     Object& running = handles.scene.create("RealTrainSystem");
-    Object& front = *addCarriages(running, track).carriages.front();
+    Object& front = *addCarriages(running, track, true).carriages.front();
     sounds::addLoop(running, sounds::kTankEngine, 0.2f);
     addRideCamera(handles, "TrainCam", front, {-2.5f, 8, -15}, {0, 2, 10}).setActive(true);
     doors.RealTrainSystem = running;

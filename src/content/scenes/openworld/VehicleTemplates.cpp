@@ -42,7 +42,10 @@ constexpr CarKind kCars[] = {
     {"BlackCar", art::Car::Muscle, art::kBlackPaint, 35, 14},
 };
 
-void addParked(World& world, const std::string& name, const art::Piece& piece, float kilograms) {
+art::Armour armourOf(std::string_view tank) { return tank == "Tank01" ? art::Armour::BattleTank : art::Armour::HeavyTank; }
+
+void addParked(World& world, const std::string& name, float kilograms) {
+    const art::Piece& piece = vehicleArt(name);
     const auto build = [name, &piece, kilograms](Object& root) {
         root.tag = tags::kParkedCar;
         root.setLayer(layers::kVehicles);
@@ -108,11 +111,6 @@ void buildTank(Object& root, art::Armour kind) {
     tank.barrelExit = cannon;
 }
 
-void addTank(World& world, const char* name, art::Armour kind) {
-    addParked(world, name, art::armourArt(kind), kTankKilograms);
-    world.addResource(name, {name, [kind](Object& root) { buildTank(root, kind); }});
-}
-
 } // namespace
 
 Template burningWreck(const art::Piece& vehicle) {
@@ -133,15 +131,25 @@ Template burningWreck(const art::Piece& vehicle) {
             }};
 }
 
+const art::Piece& vehicleArt(std::string_view name) {
+    if (isTank(name)) return art::armourArt(armourOf(name));
+    if (isHelicopter(name))
+        return art::aircraftArt(name == "Heli01" ? art::Aircraft::Gunship : art::Aircraft::RescueHelicopter);
+    for (const CarKind& kind : kCars)
+        if (name == kind.name) return art::carArt(kind.shape, kind.paint);
+    throw std::out_of_range("no vehicle is named " + std::string(name));
+}
+
 void addVehicleResources(World& world) {
     for (const CarKind& kind : kCars) {
-        addParked(world, kind.name, art::carArt(kind.shape, kind.paint), kCarKilograms);
+        addParked(world, kind.name, kCarKilograms);
         world.addResource(kind.name, {kind.name, [&kind](Object& root) { buildCar(root, kind); }});
     }
-    addTank(world, "Tank01", art::Armour::BattleTank);
-    addTank(world, "Tank02", art::Armour::HeavyTank);
-    addParked(world, "Heli01", art::aircraftArt(art::Aircraft::Gunship), kHelicopterKilograms);
-    addParked(world, "Heli02", art::aircraftArt(art::Aircraft::RescueHelicopter), kHelicopterKilograms);
+    for (const char* name : {"Tank01", "Tank02"}) {
+        addParked(world, name, kTankKilograms);
+        world.addResource(name, {name, [name](Object& root) { buildTank(root, armourOf(name)); }});
+    }
+    for (const char* name : {"Heli01", "Heli02"}) addParked(world, name, kHelicopterKilograms);
 }
 
 } // namespace brontar::openworld

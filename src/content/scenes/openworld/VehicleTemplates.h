@@ -6,6 +6,8 @@
 namespace brontar::openworld {
 
 void addVehicleResources(World& world);
+/// How it looks when parked.
+const art::Piece& vehicleArt(std::string_view name);
 /// A blast, and the burnt-out vehicle, which burns for a while and is later cleared away.
 Template burningWreck(const art::Piece& vehicle);
 
