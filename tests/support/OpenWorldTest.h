@@ -26,12 +26,14 @@ protected:
         hub().AdTimer = 0;
     }
     void waitUntilTouchable(const std::string& widget, double limitSeconds = 10) {
-        waitUntil(widget, [&] { return canTouch(widget); }, limitSeconds);
+        waitUntil(
+            widget, [&] { return canTouch(widget); }, limitSeconds);
     }
     /// Closes any ad that comes up on the way.
     void pass(double seconds) {
         const double end = world().clock().exactRealTime() + seconds;
-        waitUntil("time", [&] { return world().clock().exactRealTime() >= end; }, seconds + 1);
+        waitUntil(
+            "time", [&] { return world().clock().exactRealTime() >= end; }, seconds + 1);
     }
 
     /// At the west end of the airfield, with a long clear run ahead.
@@ -44,14 +46,16 @@ protected:
         return park(name, {hero().position() + hero().right() * 2.6f, hero().rotation()});
     }
     void getIn() {
- pass(0.2);
- changeSeat("CarEnterBtn"); }
+        pass(0.2);
+        changeSeat("CarEnterBtn");
+    }
     void getOut() { changeSeat("CarExitBtn"); }
     /// Taps a button that starts a fade, and waits for that to clear.
     void changeSeat(const std::string& button) {
         tap(button, 10);
         pass(1);
-        waitUntil("the fade's end", [] { return !hub().Fade->active() && !hub().handingOver; }, 10);
+        waitUntil(
+            "the fade's end", [] { return !hub().Fade->active() && !hub().handingOver; }, 10);
     }
 };
 

@@ -1,4 +1,5 @@
-// Pictures of monsters and vehicles for the screens, each taken once by a camera of its own in a studio far below the world.
+// Pictures of monsters and vehicles for the screens, each taken once by a camera of its own in a studio far below the
+// world.
 #pragma once
 
 #include "content/art/Piece.h"

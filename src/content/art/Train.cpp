@@ -36,7 +36,8 @@ const Piece& carriageArt() {
 }
 
 const Piece& carriageAxleArt() {
-    static const Piece axle = partOf(carriageArt(), "Axle", Modeller().axle(kZero, kCarriageWheelRadius, 2.4f, 6).build());
+    static const Piece axle =
+        partOf(carriageArt(), "Axle", Modeller().axle(kZero, kCarriageWheelRadius, 2.4f, 6).build());
     return axle;
 }
 

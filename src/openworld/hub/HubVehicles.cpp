@@ -95,9 +95,9 @@ void MainControllerOpenWorld::ShootRocket() {
     fireChild(carControl->object(), vehicleChild::kRockets);
 }
 
-void MainControllerOpenWorld::SpawnCars() { offerVehicle(random().pick(kSpawn_CarNames)); }
+void MainControllerOpenWorld::SpawnCars() { offerVehicle(random().pick(Spawn_CarNames)); }
 
-void MainControllerOpenWorld::SpawnHeliTabk() { offerVehicle(random().pick(kSpawn_HeliTankNames)); }
+void MainControllerOpenWorld::SpawnHeliTabk() { offerVehicle(random().pick(Spawn_HeliTankNames)); }
 
 void MainControllerOpenWorld::offerVehicle(std::string_view name) {
     AdTimer = 0;

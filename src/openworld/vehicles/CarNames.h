@@ -12,9 +12,9 @@ public:
     std::string CarName;
 };
 
-inline constexpr std::array kSpawn_CarNames{"PolicCar01", "RedCar",   "BlueCar02", "YellowCar",
-                                            "WhiteCar",   "GreenCar", "BlackCar"};
-inline constexpr std::array kSpawn_HeliTankNames{"Heli01", "Tank02"};
+inline constexpr std::array Spawn_CarNames{"PolicCar01", "RedCar",   "BlueCar02", "YellowCar",
+                                           "WhiteCar",   "GreenCar", "BlackCar"};
+inline constexpr std::array Spawn_HeliTankNames{"Heli01", "Tank02"};
 inline constexpr const char* kMissionCar = "WhiteCar";
 
 inline bool isHelicopter(std::string_view name) { return name == "Heli01" || name == "Heli02"; }

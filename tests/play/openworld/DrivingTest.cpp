@@ -42,7 +42,8 @@ TEST_P(EveryGroundVehicle, IsEnteredFiredDrivenAndLeft) {
     EXPECT_TRUE(wrecked(blasted));
 
     play("press Accelerate");
-    waitUntil("100 m", [&] { return distance(hub().controlled().position(), start) > 100; }, 12);
+    waitUntil(
+        "100 m", [&] { return distance(hub().controlled().position(), start) > 100; }, 12);
     EXPECT_THAT(textOf("CarSpeedText"), testing::MatchesRegex("[1-9][0-9]+ KMH"));
     play("release Accelerate");
 

@@ -16,7 +16,8 @@ protected:
         return open == hub().AdPanels.end() ? -1 : int(open - hub().AdPanels.begin());
     }
     void waitForNextVisit() {
-        waitUntil("a new visit", [before = Hub::instance] { return !before; }, 8);
+        waitUntil(
+            "a new visit", [before = Hub::instance] { return !before; }, 8);
         play("frames 1");
     }
 };
@@ -54,7 +55,8 @@ TEST_F(OpenWorldHub, InTheAirOnlyVehiclesAreOfferedAndTimeWaitsForTheAnswer) {
 TEST_F(OpenWorldHub, DeathLiftsTheCameraAndLeadsToAFreshVisit) {
     EXPECT_TRUE(onScreen("PhoneHint"));
     ASSERT_TRUE(kit::strike(hero(), {.damage = 1000}));
-    waitUntil("the death panel", [] { return hub().wastedPanel->active(); }, 5);
+    waitUntil(
+        "the death panel", [] { return hub().wastedPanel->active(); }, 5);
     EXPECT_FALSE(onScreen("MainControllerOpenWorld.Btn_Restart"));
     EXPECT_EQ(nextOffer(), -1);
     tap("MainControllerOpenWorld.Btn_Restart");

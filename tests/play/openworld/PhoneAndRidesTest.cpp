@@ -73,7 +73,8 @@ TEST_F(Phone, DialsAtMostElevenDigitsAndLeadsBackFromItsApps) {
 using Rides = OpenWorldTest;
 
 TEST_F(Rides, CarryThePlayerAndLetHimOffAgain) {
-    const std::pair<std::string, Pose> rides[] = {{"Farris", layout::ferrisWheelGate()}, {"Train", layout::trainGate()}};
+    const std::pair<std::string, Pose> rides[] = {{"Farris", layout::ferrisWheelGate()},
+                                                  {"Train", layout::trainGate()}};
     for (const auto& [ride, gate] : rides) {
         SCOPED_TRACE(ride);
         hero().setPose(gate);

@@ -1,12 +1,14 @@
 #include "playtest/modes/OpenWorld.h"
 
 #include "content/scenes/openworld/OpenWorldScene.h"
+#include "openworld/hub/MainControllerOpenWorld.h"
+#include "playtest/modes/RoamingBot.h"
 
 namespace brontar::playtest {
 
 Mode openWorldMode() {
     return {"world", [](Session&, Words&) { return std::string(openworld::kSceneName); },
-            [](World&) -> std::unique_ptr<Bot> { return nullptr; }};
+            [](World&) { return MainControllerOpenWorld::instance ? makeRoamingBot() : nullptr; }};
 }
 
 } // namespace brontar::playtest

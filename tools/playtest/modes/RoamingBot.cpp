@@ -32,7 +32,7 @@ bool isDrivable(const Object& object) {
     return names && !isHelicopter(names->CarName);
 }
 
-bool isWeapon(const Object& object) { return false; }
+bool isWeapon(const Object&) { return false; }
 
 /// Notices when the player has got nowhere for a while, and then asks for a moment's dodge.
 class Headway {
@@ -64,8 +64,9 @@ public:
     Outcome think(World& world, Fingers& fingers) override {
         const Hub& hub = *Hub::instance;
         if (hub.wastedPanel->active()) return Outcome::Lost;
-        for (const char* button : {"MainControllerOpenWorld.JumpFromPlane", "MainControllerOpenWorld.DeclineMission",
-                                   "MainControllerOpenWorld.AdCall", "MainControllerOpenWorld.Resume_btn", "ClosePhone"})
+        for (const char* button :
+             {"MainControllerOpenWorld.JumpFromPlane", "MainControllerOpenWorld.DeclineMission",
+              "MainControllerOpenWorld.AdCall", "MainControllerOpenWorld.Resume_btn", "ClosePhone"})
             fingers.tryTap(button);
 
         now_ = world.clock().time();
@@ -86,7 +87,10 @@ private:
         nextLook_ = now_ + kLookSeconds;
         foe_ = vehicle_ = weapon_ = nullptr;
         world.forEachActive([&](Object& seen) {
-            Ref<Object>* nearest = isFoe(seen) ? &foe_ : isDrivable(seen) ? &vehicle_ : isWeapon(seen) ? &weapon_ : nullptr;
+            Ref<Object>* nearest = isFoe(seen)        ? &foe_
+                                   : isDrivable(seen) ? &vehicle_
+                                   : isWeapon(seen)   ? &weapon_
+                                                      : nullptr;
             if (nearest && (!*nearest || awayFrom(seen, self) < awayFrom(**nearest, self))) *nearest = seen;
         });
     }

@@ -1,7 +1,7 @@
 #include "content/scenes/openworld/Phone.h"
 
-#include "content/scenes/openworld/Layout.h"
 #include "content/art/Portraits.h"
+#include "content/scenes/openworld/Layout.h"
 #include "content/scenes/openworld/VehicleTemplates.h"
 #include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
@@ -77,7 +77,8 @@ struct Listing {
     const char *vehicle, *caption;
 };
 
-void addCatalogue(Phone& phone, Object& page, Tone tone, const Actions& close, std::initializer_list<Listing> listings) {
+void addCatalogue(Phone& phone, Object& page, Tone tone, const Actions& close,
+                  std::initializer_list<Listing> listings) {
     Object& studios = page.scene().create(page.name + "Studios");
     studios.setActive(false);
     page.add<ON_Enable_Disable_Off>().AI_Obj = studios;
@@ -90,8 +91,13 @@ void addCatalogue(Phone& phone, Object& page, Tone tone, const Actions& close, s
 
 void addDeliveries(Phone& phone, const Actions& close) {
     addCatalogue(phone, addScreen(phone, kCars, "Cars", "ORDER A CAR"), kBlueTone, close,
-                 {{"RedCar", "Racer"}, {"BlueCar02", "Saloon"}, {"YellowCar", "4 x 4"}, {"WhiteCar", "Cruiser"},
-                  {"GreenCar", "Hatch"}, {"BlackCar", "Muscle"}, {"PolicCar01", "Patrol"}});
+                 {{"RedCar", "Racer"},
+                  {"BlueCar02", "Saloon"},
+                  {"YellowCar", "4 x 4"},
+                  {"WhiteCar", "Cruiser"},
+                  {"GreenCar", "Hatch"},
+                  {"BlackCar", "Muscle"},
+                  {"PolicCar01", "Patrol"}});
     addCatalogue(phone, addScreen(phone, kArmy, "Army", "CALL THE ARMY"), kOrangeTone, close,
                  {{"Tank01", "Tank"}, {"Tank02", "Crusher"}, {"Heli01", "Gunship"}, {"Heli02", "Rescue"}});
 }
@@ -143,7 +149,6 @@ void addSelfieCamera(Handles& handles, Phone& phone) {
     camera.farClip = kReach / 2;
     camera.layers = handles.hub.CarCamera->get<Camera>()->layers;
     camera.shadows = false;
-    camera.framesPerPicture = 2;
     lens.add<MobileCamFollow>().target = handles.hub.TrafficMid;
     page.add<ON_Enable_Disable_Off>().AI_Obj = lens;
     phone.cameraToDisplay = camera;

@@ -3,11 +3,11 @@
 #include "content/art/FerrisWheel.h"
 #include "content/art/People.h"
 #include "content/art/Train.h"
+#include "content/art/city/Modeller.h"
 #include "content/scenes/openworld/Layout.h"
 #include "content/scenes/openworld/Screens.h"
 #include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
-#include "content/art/city/Modeller.h"
 #include "frame/Layers.h"
 #include "openworld/hub/SmallComponents.h"
 #include "openworld/vehicles/CarInteractionScripts.h"
@@ -39,7 +39,8 @@ void addGlowingRing(Object& gate) {
 }
 
 void addPointer(Object& gate) {
-    static const MeshPtr kArrow = art::Modeller().neon(kGoldText).cone(kUp, kZero, 0.6f, 4).box(kUp * 1.35f, {0.4f, 0.7f, 0.4f}).build();
+    static const MeshPtr kArrow =
+        art::Modeller().neon(kGoldText).cone(kUp, kZero, 0.6f, 4).box(kUp * 1.35f, {0.4f, 0.7f, 0.4f}).build();
     Rotator1& turner = art::place(gate, {.name = "Pointer", .mesh = kArrow}, {kUp * 2.6f}).add<Rotator1>();
     turner.speed = 120;
     turner.ForwardY = true;
@@ -103,8 +104,9 @@ SplinePath& addTrack(Scene& scene) {
 Object& addCarriage(Object& train, float metresASecond) {
     Object& carriage = art::place(train, art::carriageArt());
     for (const float z : {-art::kBogieOffset, art::kBogieOffset})
-        art::place(carriage, art::carriageAxleArt(), {{0, art::kCarriageWheelRadius, z}}).add<RotateTire>().rotationSpeed =
-            metresASecond / art::kCarriageWheelRadius * kRadToDeg;
+        art::place(carriage, art::carriageAxleArt(), {{0, art::kCarriageWheelRadius, z}})
+            .add<RotateTire>()
+            .rotationSpeed = metresASecond / art::kCarriageWheelRadius * kRadToDeg;
     return carriage;
 }
 

@@ -119,9 +119,8 @@ void addScreens(Handles& handles) {
 }
 
 ui::Button& addDoorButton(Handles& handles, const char* name, bool entering, const char* caption, Actions onClick) {
-    ui::Button& door =
-        roundButton(handles.hud, name, at(kTopRight, {-20, -204}, {92, 92}), entering ? kGreenTone : kRedTone,
-                    Icon::Door, std::move(onClick), caption);
+    ui::Button& door = roundButton(handles.hud, name, at(kTopRight, {-20, -204}, {92, 92}),
+                                   entering ? kGreenTone : kRedTone, Icon::Door, std::move(onClick), caption);
     popIn(door).setActive(false);
     return door;
 }

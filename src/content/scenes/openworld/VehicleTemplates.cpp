@@ -42,7 +42,9 @@ constexpr CarKind kCars[] = {
     {"BlackCar", art::Car::Muscle, art::kBlackPaint, 35, 14},
 };
 
-art::Armour armourOf(std::string_view tank) { return tank == "Tank01" ? art::Armour::BattleTank : art::Armour::HeavyTank; }
+art::Armour armourOf(std::string_view tank) {
+    return tank == "Tank01" ? art::Armour::BattleTank : art::Armour::HeavyTank;
+}
 
 void addParked(World& world, const std::string& name, float kilograms) {
     const art::Piece& piece = vehicleArt(name);
