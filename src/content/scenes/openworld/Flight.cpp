@@ -27,8 +27,8 @@ namespace {
 
 using namespace widgets;
 
-/// With this the full engine hovers just above the tallest roofs.
-constexpr float kLiftFadesAt = 120;
+/// With this the full engine cruises just above the tallest roofs.
+constexpr float kLiftFadesAt = 155;
 /// The guns point up by as much as half the nose's dip at speed, so that they are of use both fast and hovering.
 constexpr float kGunElevation = 6;
 
@@ -117,7 +117,7 @@ WeoponControlScript& addHelicopterCamera(Handles& handles) {
     rig.setActive(false);
     rig.add<FollowTargetCamera>();
     Camera& camera = addView(handles.scene, "HeliEye");
-    Object& arm = rig.create("Arm").setLocalPose({{0, 6.5f, -13}, fromEuler(13, 0, 0)});
+    Object& arm = rig.create("Arm").setLocalPose({{0, 7.5f, -16}, fromEuler(13, 0, 0)});
     camera.object().setParent(&arm, Object::Keep::LocalPlace);
     camera.object().setActive(true);
     camera.subject = rig;
@@ -166,10 +166,10 @@ void addRing(Object& parent, Pose pose) {
     });
 }
 
-/// A round of the town at the height at which a helicopter settles. It shows only while one is flown.
+/// A round of the town at the height at which a helicopter cruises. It shows only while one is flown.
 void addRings(Handles& handles) {
     constexpr int kRings = 8;
-    constexpr float kCircuitRadius = 190, kHeight = 80;
+    constexpr float kCircuitRadius = 190, kHeight = 70;
     Object& rings = handles.scene.create("Rings");
     rings.setActive(false);
     for (int i = 0; i < kRings; ++i) {
