@@ -13,6 +13,11 @@ void sendEvent(World& world, const std::string& name) {
     if (AdIDs::Check_Firebase) world.use<Analytics>().send(name);
 }
 
+void sendAndLogEvent(World& world, const std::string& name) {
+    sendEvent(world, name);
+    if (AdIDs::Check_Firebase) logInfo(name);
+}
+
 void askForBreak() {
     if (Adscaller::instance) Adscaller::instance->on_levelselection();
 }

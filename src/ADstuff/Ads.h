@@ -8,6 +8,8 @@ namespace brontar::ads {
 
 /// An analytics event, sent only while the gate `AdIDs::Check_Firebase` is open.
 void sendEvent(World& world, const std::string& name);
+/// The same, and the name also goes to the log.
+void sendAndLogEvent(World& world, const std::string& name);
 
 /// An interstitial, if one is due: `Adscaller::on_levelselection`. Offline it freezes time behind a notice.
 void askForBreak();

@@ -1,6 +1,5 @@
 #include "frame/MainMenuController.h"
 
-#include "ADstuff/AdIDs.h"
 #include "ADstuff/Ads.h"
 #include "frame/AudioClipManager.h"
 #include "frame/Globalscript.h"
@@ -28,8 +27,7 @@ void MainMenuController::onWake() {
     showCash();
     showFirstPanel();
     scenes().loadFailed.subscribe(*this, [this](std::string_view) { recoverFromFailedLoad(); });
-    ads::sendEvent(world(), kMenuEvent);
-    if (AdIDs::Check_Firebase) logInfo(kMenuEvent);
+    ads::sendAndLogEvent(world(), kMenuEvent);
 }
 
 void MainMenuController::showFirstPanel() {

@@ -1,6 +1,5 @@
 #include "openworld/hub/MainControllerOpenWorld.h"
 
-#include "ADstuff/AdIDs.h"
 #include "ADstuff/Ads.h"
 #include "ADstuff/MobileQualityManager.h"
 #include "frame/AudioClipManager.h"
@@ -49,10 +48,7 @@ void MainControllerOpenWorld::onStart() {
     Kill_Count->setText(toText(enemykillcount));
     Remaining_en->setText(toText(remain_en_count));
     centreTrafficOn(*OnFootPlayer);
-    if (AdIDs::Check_Firebase) {
-        ads::sendEvent(world(), "QRN4_GP_OpenWorld");
-        logInfo("QRN4_GP_OpenWorld");
-    }
+    ads::sendAndLogEvent(world(), "QRN4_GP_OpenWorld");
 }
 
 void MainControllerOpenWorld::onFrame() {

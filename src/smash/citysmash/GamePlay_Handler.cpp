@@ -1,5 +1,6 @@
 #include "smash/citysmash/GamePlay_Handler.h"
 
+#include "ADstuff/Ads.h"
 #include "frame/AudioClipManager.h"
 #include "frame/Globalscript.h"
 #include "frame/ProgressCount.h"
@@ -35,6 +36,7 @@ void GamePlay_Handler::onStart() {
     GasStationScore = GasStationCount.at(index);
     UpdateUI();
     CashtxtUpdate();
+    ads::sendAndLogEvent(world(), "QRN4_Vombra_GP");
 }
 
 std::array<GamePlay_Handler::Counter, 6> GamePlay_Handler::counters() const {
@@ -133,6 +135,7 @@ Routine GamePlay_Handler::countToResume() {
     P_native->setActive(true);
     co_await count.run(40, 55, 0.13f);
     P_native->setActive(false);
+    ads::askForBreak();
     co_await count.run(56, 99, 0.05f);
     co_await waitRealSeconds(kResumeTailRealSeconds);
     loading->setActive(false);

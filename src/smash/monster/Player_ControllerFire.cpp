@@ -1,6 +1,7 @@
 // The monster's fire breath and its charges.
 #include "smash/monster/Player_Controller.h"
 
+#include "ADstuff/Ads.h"
 #include "platform/animation/Animator.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
@@ -85,7 +86,8 @@ void Player_Controller::UpdatePowerValueUI() {
 
 void Player_Controller::Watchvideo(int R) {
     Reward = R;
-    if (GamePlay_Handler::instance) GamePlay_Handler::instance->NoVideo->setActive(true);
+    const bool shown = ads::askForVideo(*this, [this] { btnvideoReward(); });
+    if (!shown && GamePlay_Handler::instance) GamePlay_Handler::instance->NoVideo->setActive(true);
 }
 
 void Player_Controller::btnvideoReward() { run<&Player_Controller::WatchDelay>(); }

@@ -164,10 +164,9 @@ Object& addRampage(Handles& handles, Pose spot) {
     root.setActive(false);
     Player_Controller& monster = smash::addMonster(root, spot, kMonsterMetres).controller;
     addHide(monster);
-    addDisplay(root, monster);
-    // After the level controller, so that the time scale stays 1.
     smash::addFollowCamera(root, monster, kMonsterMetres, kReach).camera.layers =
         ~layerMask(layers::kMapOnly, layers::kPortraits);
+    addDisplay(root, monster);
     addArmy(root);
     return root;
 }

@@ -1,0 +1,214 @@
+// City smash played through its screens.
+#include "support/PlayTest.h"
+
+#include "frame/Globalscript.h"
+#include "frame/SharedKeys.h"
+#include "platform/Platform.h"
+#include "smash/citysmash/Building.h"
+#include "smash/citysmash/GamePlay_Handler.h"
+#include "smash/citysmash/LevelTable.h"
+#include "smash/citysmash/TimeHandler.h"
+#include "smash/monster/Player_Controller.h"
+
+namespace brontar {
+namespace {
+
+class CitySmash : public PlayTest {
+protected:
+    void startLevel(int number) {
+        play("start city " + toText(number));
+        tap("Levels_Statement.LevelPlay");
+        play("frames 3");
+    }
+    std::string autoplay() { return play("autoplay 200")["result"]; }
+    int numberIn(const std::string& widget) { return parseInt(textOf(widget)).value(); }
+    int count(const std::string& what) { return int(play("objects " + what)["objects"].size()); }
+    static Player_Controller& monster() { return *Player_Controller::instance; }
+    static GamePlay_Handler& level() { return *GamePlay_Handler::instance; }
+
+    /// Sets a case up without playing for it.
+    static void meetTargets() {
+        GamePlay_Handler& l = level();
+        l.BuildingScore = l.VehicleScore = l.HeliScore = l.TankScore = l.RadiationScore = l.GasStationScore = 0;
+    }
+    /// Units a scaled second, over open ground.
+    float walkingSpeed() {
+        play("wait 0.3");
+        const Vec3 from = monster().object().position();
+        play("wait 0.2");
+        return distance(from, monster().object().position()) / (0.2f * GamePlay_Handler::kTimeScale);
+    }
+};
+
+class CitySweep : public CitySmash, public testing::WithParamInterface<int> {};
+
+TEST_P(CitySweep, TheBotWinsByTouch) {
+    play("start city " + toText(GetParam()));
+    EXPECT_EQ(autoplay(), "won");
+}
+INSTANTIATE_TEST_SUITE_P(Level, CitySweep, testing::Range(1, kCityLevelCount + 1), testing::PrintToStringParamName());
+
+TEST_F(CitySmash, TheTownHoldsWhatEveryLevelAsksFor) {
+    startLevel(kCityLevelCount);
+    const LevelTable table = LevelTable::read(world().use<Folders>().assets);
+    EXPECT_GE(count("Building"), 200);
+    EXPECT_TRUE(std::ranges::is_sorted(table.buildings));
+    for (std::size_t i = 0; i < kCityLevelCount; ++i) EXPECT_LE(table.radiation[i], 3 * table.buildings[i]) << i;
+    // With some to spare, so that no level ends in a hunt for the last one.
+    EXPECT_GT(count("GasStation"), std::ranges::max(table.gasStations));
+    EXPECT_GT(count("Heli"), std::ranges::max(table.helicopters));
+    EXPECT_GT(count("Tank"), std::ranges::max(table.tanks));
+    EXPECT_GT(count("Vehicles"), std::ranges::max(table.cars));
+}
+
+TEST_F(CitySmash, TheIntroReadsTheTargetsOutAndThenStartsPlay) {
+    play("start city 2");
+    const Vec3 start = monster().object().position();
+    std::vector<std::string> lines;
+    play("wait 2.5");
+    for (int line = 0; line < 3; ++line, play("wait " + toText(line < 3 ? 3.0f : 1.8f)))
+        lines.push_back(textOf("missionTextMesh"));
+    EXPECT_THAT(lines, testing::ElementsAre("Destroy 7 Buildings ", "Destroy 2 Cars ", "Collect 15 Radiation "));
+    EXPECT_FALSE(onScreen("Stick"));
+    EXPECT_LT(distance(start, monster().object().position()), 0.5f);
+
+    EXPECT_EQ(play("wait 0.4")["timeScale"], 1.25);
+    EXPECT_TRUE(canTouch("Stick"));
+    EXPECT_EQ(textOf("RadiationCount"), "0 / 15");
+    EXPECT_FALSE(onScreen("TanksCountText"));
+    EXPECT_EQ(count("Tank"), 0);
+}
+
+TEST_F(CitySmash, WithNoInputTheTanksComeAndLevel25IsLostOnce) {
+    play("start city 25");
+    waitUntil("the wave", [&] { return onScreen("EnemyCountText"); }, 150);
+    EXPECT_EQ(count("'WaveTank(Clone)'"), count("SpawnAfterTag"));
+    play("frames 2");
+    EXPECT_EQ(textOf("timeTM"), "0:00");
+
+    waitUntil("the failure", [&] { return canTouch("GamePlay_Handler.Restart"); }, 120);
+    EXPECT_TRUE(onScreen("levelFailedPanel"));
+    EXPECT_FALSE(onScreen("Stick"));
+    tap("GamePlay_Handler.Restart");
+    waitUntil("the restart", [&] { return canTouch("Skip"); });
+    EXPECT_EQ(play("wait 3")["timeScale"], 1.25);
+    EXPECT_EQ(Globalscript::currentscore, 0);
+}
+
+TEST_F(CitySmash, ThePauseHoldsHealthAndCountdownAndTheResumeCountsBackIn) {
+    startLevel(1);
+    tap("GamePlay_Handler.DailoguePause");
+    play("frames 2");
+    const float health = monster().HealthAmount;
+    const std::string time = textOf("timeTM");
+    const int cash = numberIn("Pause100txt");
+    play("tap GamePlay_Handler.CashDoublePP\nwait 20");
+    EXPECT_EQ(monster().HealthAmount, health);
+    EXPECT_EQ(textOf("timeTM"), time);
+    EXPECT_EQ(numberIn("Pause100txt"), cash + 100);
+    EXPECT_EQ(Globalscript::currentscore, cash);
+
+    EXPECT_EQ(play("tap GamePlay_Handler.Resume_btn\nwait 4.05")["timeScale"], 1.25);
+    EXPECT_EQ(textOf("loadingtext2"), "39%");
+    EXPECT_TRUE(onScreen("P_native"));
+    waitUntil("the pause button", [&] { return canTouch("PauseButton"); }, 6.5);
+    EXPECT_NE(textOf("timeTM"), time);
+}
+
+TEST_F(CitySmash, AWinShowsAndBooksTheCashAndCannotTurnIntoALoss) {
+    play("pref UnlockLevel 10");
+    startLevel(3);
+    Globalscript::currentscore = 250.7f;
+    level().Success();
+    monster().DamageEffect(99.5f);
+    play("wait 3");
+    EXPECT_FALSE(onScreen("levelFailedPanel"));
+    EXPECT_EQ(numberIn("RadiationRewardTxt"), 250);
+    const int total = numberIn("TotalEarnTxt");
+    EXPECT_EQ(total, 250 + numberIn("TimeReawardTxt"));
+    play("tap SuccessText.CashDoubleSP\nwait 2.6");
+    EXPECT_EQ(numberIn("TotalEarnTxt"), 2 * total);
+    EXPECT_EQ(pref("Score"), 250);
+
+    tap("GamePlay_Handler.Btn_Next");
+    tap("Levels_Statement.LevelPlay");
+    EXPECT_EQ(pref("UnlockLevel"), 11);
+    // The next win books the whole run again: 250.7 and then 250.7 more, on top of the first booking.
+    level().Success();
+    EXPECT_EQ(pref("Score"), 250 + 501);
+}
+
+TEST_F(CitySmash, ByTapsAloneFromTheMenuToTheSecondLevelAndHome) {
+    for (const char* button : {"Play", "CityVideo", "AdClose", "CityVideo", "AdClose", "Mode_Starbtn", "Level1"}) {
+        tap(button);
+        play("wait 1");
+    }
+    waitForScene("GamePlay2");
+    ASSERT_EQ(autoplay(), "won");
+    tap("GamePlay_Handler.Btn_Next");
+    tap("Levels_Statement.LevelPlay");
+    tap("GamePlay_Handler.DailoguePause");
+    EXPECT_EQ(textOf("Level"), "Level No: 2");
+    tap("GamePlay_Handler.Btn_Main");
+    waitForScene("MainScene");
+    EXPECT_EQ(pref("UnlockLevel"), 1);
+    EXPECT_GT(int(pref("Score")), 0);
+    EXPECT_TRUE(journal().mentions(Channel::Events, "QRN4_Vombra_GP"));
+}
+
+TEST_F(CitySmash, AVideoRefillsTheFire) {
+    startLevel(30);
+    play("pref FireBreathCount 0\n tap fireBreathButton\n wait 1\n tap AdClose\n wait 1");
+    EXPECT_EQ(textOf("powerText"), "3");
+}
+
+TEST_F(CitySmash, TheLastLevelLeadsBackToTheMenu) {
+    startLevel(kCityLevelCount);
+    meetTargets();
+    tap("GamePlay_Handler.Btn_Next");
+    waitForScene("MainScene");
+    EXPECT_EQ(pref("UnlockLevel"), 49);
+    EXPECT_EQ(Globalscript::currentlevel, 1);
+}
+
+TEST_F(CitySmash, StoredValuesOutOfRangeAreClamped) {
+    play("pref selectedplayer 99\npref speed6 40.0\npref health6 -3.0\npref UnlockLevel -7");
+    startLevel(1);
+    EXPECT_EQ(monster().selectedplayer, kMonsterCount - 1);
+    EXPECT_EQ(monster().HealthMax, 100);
+    meetTargets();
+    tap("GamePlay_Handler.Btn_Next");
+    play("frames 2");
+    EXPECT_EQ(pref("UnlockLevel"), 1);
+
+    play("pref selectedplayer -1\npref UnlockLevel 900\npref Score -5\nload Brontar_GamePlay");
+    EXPECT_EQ(textOf("score"), "0");
+    tap("SelectionExits.PlayCity");
+    waitForScene("GamePlay2");
+    EXPECT_EQ(Globalscript::currentlevel, kCityLevelCount);
+}
+
+TEST_F(CitySmash, WhatIsBoughtOnTheSelectionScreenShowsInPlay) {
+    startLevel(1);
+    const float plainSpeed = walkingSpeed();
+
+    play("pref Score 2100\nload Brontar_GamePlay\ntap PlayerSelection.Prevbtn\nframes 2");
+    EXPECT_FALSE(onScreen("PlayerSelection.Upgradeseed"));
+    play("tap PlayerSelection.unlockPlayer\nframes 2");
+    EXPECT_TRUE(onScreen("NotEnoughMoney"));
+    for (const char* button : {"Nextbtn", "Nextbtn", "unlockPlayer", "Upgradeseed", "Upgradehealth", "Upgradeseed"})
+        play("tap PlayerSelection." + std::string(button) + "\nwait 0.5");
+    EXPECT_EQ(textOf("score"), "0");
+    EXPECT_EQ(pref("speed1"), 2.0);
+    EXPECT_EQ(pref("selectedplayer"), nullptr);
+
+    tap("SelectionExits.PlayCity");
+    tap("Levels_Statement.LevelPlay");
+    play("press TurnLeft\nframes 5\nrelease TurnLeft");
+    EXPECT_GT(walkingSpeed(), plainSpeed + 2);
+    EXPECT_EQ(monster().selectedplayer, 1);
+    EXPECT_THAT(textOf("HealthText"), testing::EndsWith("/115"));
+}
+
+} // namespace
+} // namespace brontar
