@@ -63,7 +63,8 @@ TEST_F(Monster, FellsASturdyBuildingWithLongAttacksAndAShortOne) {
     Building& tower = addBuilding(21);
     float enteredAt = 0;
     std::vector<float> windUps;
-    monster->m_Animator->stateEntered.subscribe(*monster, [&](const std::string&) { enteredAt = world.clock().time(); });
+    monster->m_Animator->stateEntered.subscribe(*monster,
+                                                [&](const std::string&) { enteredAt = world.clock().time(); });
     tower.struck.subscribe(tower, [&] { windUps.push_back(world.clock().time() - enteredAt); });
 
     runUntil([&] { return !tower.IsAlive(); });
@@ -126,7 +127,8 @@ TEST_F(Monster, FireHitsWhatIsAheadOnceAndSpendsItsCharges) {
     open();
     const Building& tower = addBuilding(100, {0, 0, 45});
     const auto addCar = [&](const char* tag, float z) {
-        return Ref<PropsController>(smash::addProp(*root, art::carArt(art::Car::Van), tag, smash::Stuff::Car, {{0, 0, z}}));
+        return Ref<PropsController>(
+            smash::addProp(*root, art::carArt(art::Car::Van), tag, smash::Stuff::Car, {{0, 0, z}}));
     };
     const auto car = addCar(tags::kVehicles, 25), helicopter = addCar(tags::kHeli, 30);
     runFrames();
@@ -184,7 +186,8 @@ TEST_F(Monster, InTheRunnerItSmashesOnlyWhenBigAndLeavesPropsAlone) {
     host.runner = monster->object();
     monster->object().setLocalScale(40);
     const Building& house = addBuilding(1, {0, 0, 30});
-    const auto& car = smash::addProp(*root, art::carArt(art::Car::Bus), tags::kVehicles, smash::Stuff::Car, {{0, 0, 45}});
+    const auto& car =
+        smash::addProp(*root, art::carArt(art::Car::Bus), tags::kVehicles, smash::Stuff::Car, {{0, 0, 45}});
     runSeconds(3);
     EXPECT_TRUE(house.IsAlive());
 

@@ -93,13 +93,15 @@ TEST_F(Targets, AGunEmptiesItsClipReloadsAndDoesNoHarmInTheCity) {
     std::set<int> seen;
     std::vector<float> gaps;
     const auto anotherShot = [&] {
-        return std::ranges::any_of(world.all<BulletActive>(), [&](auto& shot) { return !seen.contains(shot->object().id()); });
+        return std::ranges::any_of(world.all<BulletActive>(),
+                                   [&](auto& shot) { return !seen.contains(shot->object().id()); });
     };
     for (int i = 0; i < 4; ++i) {
         gaps.push_back(runUntil(anotherShot));
         for (const auto& shot : world.all<BulletActive>()) seen.insert(shot->object().id());
     }
-    EXPECT_THAT(gaps, ElementsAre(testing::Lt(0.1f), FloatNear(0.5f, 0.05f), FloatNear(0.5f, 0.05f), FloatNear(2, 0.05f)));
+    EXPECT_THAT(gaps,
+                ElementsAre(testing::Lt(0.1f), FloatNear(0.5f, 0.05f), FloatNear(0.5f, 0.05f), FloatNear(2, 0.05f)));
     EXPECT_GT(monster->HealthAmount, 97);
 }
 

@@ -81,12 +81,14 @@ TEST_F(CitySmash, TheIntroReadsTheTargetsOutAndThenStartsPlay) {
 
 TEST_F(CitySmash, WithNoInputTheTanksComeAndLevel25IsLostOnce) {
     play("start city 25");
-    waitUntil("the wave", [&] { return onScreen("EnemyCountText"); }, 150);
+    waitUntil(
+        "the wave", [&] { return onScreen("EnemyCountText"); }, 150);
     EXPECT_EQ(count("'WaveTank(Clone)'"), count("SpawnAfterTag"));
     play("frames 2");
     EXPECT_EQ(textOf("timeTM"), "0:00");
 
-    waitUntil("the failure", [&] { return canTouch("GamePlay_Handler.Restart"); }, 120);
+    waitUntil(
+        "the failure", [&] { return canTouch("GamePlay_Handler.Restart"); }, 120);
     EXPECT_TRUE(onScreen("levelFailedPanel"));
     EXPECT_FALSE(onScreen("Stick"));
     tap("GamePlay_Handler.Restart");
@@ -111,7 +113,8 @@ TEST_F(CitySmash, ThePauseHoldsHealthAndCountdownAndTheResumeCountsBackIn) {
     EXPECT_EQ(play("tap GamePlay_Handler.Resume_btn\nwait 4.05")["timeScale"], 1.25);
     EXPECT_EQ(textOf("loadingtext2"), "39%");
     EXPECT_TRUE(onScreen("P_native"));
-    waitUntil("the pause button", [&] { return canTouch("PauseButton"); }, 6.5);
+    waitUntil(
+        "the pause button", [&] { return canTouch("PauseButton"); }, 6.5);
     EXPECT_NE(textOf("timeTM"), time);
 }
 
