@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/kit/Car.h"
+#include "platform/kit/Smoothing.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
@@ -14,8 +15,6 @@ constexpr float kSecondsBeforeLookReturns = 1.2f;
 /// It looks at a point above the car, so that the road ahead fills the picture.
 constexpr float kPivotShareOfHeight = 0.6f;
 constexpr float kClearance = 0.4f;
-
-float closing(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
 } // namespace
 

@@ -40,11 +40,12 @@ public:
     /// These do nothing, and give false, unless it is ready.
     bool shoot();
     bool shootAt(Vec3 point);
+    /// What a shot along that line would go for, if anything.
+    Ref<Object> assistedTarget(Vec3 from, Vec3 direction) const;
 
 private:
     Object& muzzle() const;
     Object& shooter() const;
-    Ref<Object> assistedTarget(Vec3 from, Vec3 direction) const;
     void launch(Vec3 direction);
 
     double readyAt_ = 0;
