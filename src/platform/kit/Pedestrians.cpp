@@ -53,7 +53,8 @@ void Pedestrian::walk() {
     const Vec3 here = object().position(), goal = pavement_.at(std::size_t(corner_));
     const Vec3 next = moveTowards(here, goal, (fleeing() ? fleeSpeed : walkSpeed) * kStep);
     if (distance(next, goal) < kSidestep) passCorner();
-    object().setPose({next, turnTowards(object().rotation(), facing(flat(goal - here)), kTurnDegreesPerSecond * kStep)});
+    object().setPose(
+        {next, turnTowards(object().rotation(), facing(flat(goal - here)), kTurnDegreesPerSecond * kStep)});
 }
 
 void Pedestrian::receive(const Blow& blow) {
