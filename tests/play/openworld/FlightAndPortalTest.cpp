@@ -1,0 +1,82 @@
+#include "openworld/police/PoliceAISpawner.h"
+#include "openworld/vehicles/HelicopterController.h"
+#include "platform/kit/Car.h"
+#include "platform/ui/Slider.h"
+#include "smash/citysmash/GamePlay_Handler.h"
+#include "smash/monster/Player_Controller.h"
+#include "support/OpenWorldTest.h"
+
+namespace brontar {
+namespace {
+
+class EveryHelicopter : public OpenWorldTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryHelicopter, IsEnteredFlownFiredLandedAndLeft) {
+    goToOpenGround();
+    parkBeside(GetParam());
+    getIn();
+    const Ref<Object> helicopter = hub().heliModel;
+    const HelicopterController& flight = *helicopter->get<HelicopterController>();
+    const Vec3 start = helicopter->position();
+    play("drag HeliStick 0 1\n wait 1");
+    EXPECT_LT(distance(helicopter->position(), start), 0.5f) << "the stick does nothing on the ground";
+
+    play("drag HeliSlider 1\n wait 0.2\n release HeliSlider\n release HeliStick\n wait 5");
+    EXPECT_EQ(hub().heliSlider->value(), 0.5f);
+    EXPECT_EQ(flight.EngineForce(), flight.MaxEngineForce) << "the middle keeps the engine's target";
+    ASSERT_GT(flight.enemySpawner->currentPlanes, 0);
+
+    play("drag HeliStick 0 1\n press Fire\n tap Rocket");
+    waitUntil("a plane to go down", [&] { return bool(world().findByName("PlaneExplosion(Clone)")); }, 8);
+    waitUntil("100 m", [&] { return length(flat(helicopter->position() - start)) > 100; }, 10);
+
+    play("release Fire\n release HeliStick\n drag HeliSlider 0");
+    waitUntil("the landing", [&] { return flight.IsOnGround; });
+    pass(1);
+    const Vec3 landed = helicopter->position();
+    getOut();
+    EXPECT_FALSE(helicopter || Hub::inheli);
+    EXPECT_LT(distance(hero().position(), landed), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flight, EveryHelicopter, testing::Values("Heli01", "Heli02"));
+
+class PortalTrip : public OpenWorldTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PortalTrip, MakesTheMonsterWhoSmashesDiesAndHandsBack) {
+    const bool byCar = GetParam();
+    waitUntil("the warning", [&] { return onScreen("warningPanel"); }, 45);
+    EXPECT_NEAR(world().clock().sceneTime(), 40, 0.1f);
+    const Pose portal = world().findByName("Portal")->pose();
+    hero().setPose({portal.position - portal.rotation * Vec3{byCar ? 2.6f : 0, 0, byCar ? 12 : 0}, portal.rotation});
+    if (byCar) {
+        parkBeside("RedCar");
+        getIn();
+        play("press Accelerate");
+    }
+    waitUntil("the monster", [] { return hub().BrontorMode->active(); }, 15);
+    game().fingers.releaseAll();
+    EXPECT_FALSE(world().findByName("Portal") || hero().active());
+
+    const Player_Controller& monster = *Player_Controller::instance;
+    const std::uint64_t firstFrame = world().clock().frame();
+    play("autoplay 25");
+    EXPECT_GT(GamePlay_Handler::instance->currentBuildingCount, 2);
+    EXPECT_EQ(PoliceAISpawner::instance->Target, &monster.object());
+    EXPECT_LT(monster.HealthAmount, 99.5f - 0.01f * float(world().clock().frame() - firstFrame)) << "shots add to the drain";
+    EXPECT_GT(monster.HealthAmount, 40) << "and yet the rampage lasts";
+
+    waitUntil("its death", [] { return !Hub::BrontarMode; }, 170);
+    EXPECT_FALSE(hub().carControl || Hub::incar);
+    waitUntilTouchable("PhonePick", 60);
+    waitUntil("the landing", [] { return hero().position().y < 2; }, 40);
+    const Vec3 landed = hero().position();
+    play("drag Stick 0 1\n wait 1.5");
+    EXPECT_GT(distance(hero().position(), landed), 2);
+    EXPECT_EQ(hub().TrafficMid->parent(), &hero());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnFootAndByCar, PortalTrip, testing::Bool());
+
+} // namespace
+} // namespace brontar
