@@ -123,7 +123,9 @@ Json pref(Playtest& playtest, Words& words) {
         else prefs.setString(name, text);
     }
     const auto value = prefs.raw(name);
-    return {{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}};
+    if (!value) return {{"value", nullptr}};
+    if (const float* number = std::get_if<float>(&*value)) return {{"value", shortestNumber(*number)}};
+    return {{"value", std::visit([](const auto& held) { return Json(held); }, *value)}};
 }
 
 Json device(Playtest& playtest, Words& words) {

@@ -9,13 +9,7 @@
 namespace brontar::playtest {
 namespace {
 
-/// A float as its shortest text has it, so that 0.1 is not reported as 0.10000000149.
-Json number(float value) {
-    const auto shortest = parseNumber(toText(value));
-    return shortest ? Json(*shortest) : Json();
-}
-
-Json triple(Vec3 v) { return {number(v.x), number(v.y), number(v.z)}; }
+Json triple(Vec3 v) { return {shortestNumber(v.x), shortestNumber(v.y), shortestNumber(v.z)}; }
 
 std::string transformHash(World& world) {
     std::uint64_t hash = 0;
@@ -38,14 +32,19 @@ bool answersTo(const Object& object, const std::string& what) {
 
 } // namespace
 
+Json shortestNumber(float value) {
+    const auto shortest = parseNumber(toText(value));
+    return shortest ? Json(*shortest) : Json();
+}
+
 Json stateReport(World& world) {
     Json additive = Json::array();
     for (const auto& scene : world.scenes().loaded())
         if (scene.get() != &world.scenes().current()) additive.push_back(scene->name());
     return {{"scene", world.scenes().current().name()},
             {"additive", additive},
-            {"timeScale", number(world.clock().timeScale())},
-            {"realTime", number(world.clock().realTime())},
+            {"timeScale", shortestNumber(world.clock().timeScale())},
+            {"realTime", shortestNumber(world.clock().realTime())},
             {"orientation", world.screen().portrait() ? "portrait" : "landscape"},
             {"quit", world.hasQuit()},
             {"hash", transformHash(world)}};
@@ -60,8 +59,8 @@ Json widgetsReport(World& world) {
                     {"rect", {std::lround(x), std::lround(y), std::lround(width), std::lround(height)}}};
         if (info.text) widget["text"] = *info.text;
         if (info.interactable) widget["interactable"] = *info.interactable;
-        if (info.fill) widget["fill"] = number(*info.fill);
-        if (info.value) widget["value"] = number(*info.value);
+        if (info.fill) widget["fill"] = shortestNumber(*info.fill);
+        if (info.value) widget["value"] = shortestNumber(*info.value);
         if (!info.actions.empty()) widget["actions"] = info.actions;
         widgets.push_back(std::move(widget));
     }

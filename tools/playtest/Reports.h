@@ -5,6 +5,9 @@
 
 namespace brontar::playtest {
 
+/// A float as its shortest text has it, so that 0.1 is not reported as 0.10000000149.
+Json shortestNumber(float value);
+
 Json stateReport(World& world);
 Json widgetsReport(World& world);
 /// The active objects that have `what` as a component, tag or name.

@@ -60,11 +60,14 @@ protected:
 
     void beTheMonsterInTheOpenWorld() {
         tapEach({"PlayWorld", "EnterWorld", "MainControllerOpenWorld.JumpFromPlane"});
-        waitUntil("the portal", [&] { return canTouch("PhonePick") && world().findByName("Portal"); }, 90);
+        waitUntil(
+            "the portal", [&] { return canTouch("PhonePick") && world().findByName("Portal"); }, 90);
         const Vec3 portal = world().findByName("Portal")->position();
-        waitUntil("the monster", [&] { return Hub::BrontarMode || (walkTowards(portal), false); }, 60);
+        waitUntil(
+            "the monster", [&] { return Hub::BrontarMode || (walkTowards(portal), false); }, 60);
         game().fingers.releaseAll();
-        waitUntil("the return", [&] { return !Hub::BrontarMode && canTouch("PhonePick"); }, 240);
+        waitUntil(
+            "the return", [&] { return !Hub::BrontarMode && canTouch("PhonePick"); }, 240);
         tapEach({"MainControllerOpenWorld.DailoguePause", "MainControllerOpenWorld.Btn_Main"});
         toModes();
     }
@@ -80,7 +83,8 @@ private:
     void walkTowards(Vec3 goal) {
         const Vec3 way = goal - Hub::instance->OnFootPlayer->position();
         const float weave = length(way) > 8 ? 30 * std::sin(2 * world().clock().time()) : 0;
-        const Vec3 stick = aroundAxis(kUp, yawOf(way) - yawOf(Camera::main(world())->object().forward()) + weave) * kForward;
+        const Vec3 stick =
+            aroundAxis(kUp, yawOf(way) - yawOf(Camera::main(world())->object().forward()) + weave) * kForward;
         game().fingers.tryDrag("Stick", {stick.x, stick.z});
     }
 };

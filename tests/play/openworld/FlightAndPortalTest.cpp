@@ -27,8 +27,10 @@ TEST_P(EveryHelicopter, IsEnteredFlownFiredLandedAndLeft) {
     ASSERT_GT(flight.enemySpawner->currentPlanes, 0);
 
     play("drag HeliStick 0 1\n press Fire\n tap Rocket");
-    waitUntil("a plane to go down", [&] { return bool(world().findByName("PlaneExplosion(Clone)")); }, 8);
-    waitUntil("100 m", [&] { return length(flat(helicopter->position() - start)) > 100; }, 10);
+    waitUntil(
+        "a plane to go down", [&] { return bool(world().findByName("PlaneExplosion(Clone)")); }, 8);
+    waitUntil(
+        "100 m", [&] { return length(flat(helicopter->position() - start)) > 100; }, 10);
 
     play("release Fire\n release HeliStick\n drag HeliSlider 0");
     waitUntil("the landing", [&] { return flight.IsOnGround; });
@@ -45,7 +47,8 @@ class PortalTrip : public OpenWorldTest, public testing::WithParamInterface<bool
 
 TEST_P(PortalTrip, MakesTheMonsterWhoSmashesDiesAndHandsBack) {
     const bool byCar = GetParam();
-    waitUntil("the warning", [&] { return onScreen("warningPanel"); }, 45);
+    waitUntil(
+        "the warning", [&] { return onScreen("warningPanel"); }, 45);
     EXPECT_NEAR(world().clock().sceneTime(), 40, 0.1f);
     const Pose portal = world().findByName("Portal")->pose();
     hero().setPose({portal.position - portal.rotation * Vec3{byCar ? 2.6f : 0, 0, byCar ? 12 : 0}, portal.rotation});
@@ -54,7 +57,8 @@ TEST_P(PortalTrip, MakesTheMonsterWhoSmashesDiesAndHandsBack) {
         getIn();
         play("press Accelerate");
     }
-    waitUntil("the monster", [] { return hub().BrontorMode->active(); }, 15);
+    waitUntil(
+        "the monster", [] { return hub().BrontorMode->active(); }, 15);
     game().fingers.releaseAll();
     EXPECT_FALSE(world().findByName("Portal") || hero().active());
 
@@ -63,13 +67,16 @@ TEST_P(PortalTrip, MakesTheMonsterWhoSmashesDiesAndHandsBack) {
     play("autoplay 25");
     EXPECT_GT(GamePlay_Handler::instance->currentBuildingCount, 2);
     EXPECT_EQ(PoliceAISpawner::instance->Target, &monster.object());
-    EXPECT_LT(monster.HealthAmount, 99.5f - 0.01f * float(world().clock().frame() - firstFrame)) << "shots add to the drain";
+    EXPECT_LT(monster.HealthAmount, 99.5f - 0.01f * float(world().clock().frame() - firstFrame))
+        << "shots add to the drain";
     EXPECT_GT(monster.HealthAmount, 40) << "and yet the rampage lasts";
 
-    waitUntil("its death", [] { return !Hub::BrontarMode; }, 170);
+    waitUntil(
+        "its death", [] { return !Hub::BrontarMode; }, 170);
     EXPECT_FALSE(hub().carControl || Hub::incar);
     waitUntilTouchable("PhonePick", 60);
-    waitUntil("the landing", [] { return hero().position().y < 2; }, 40);
+    waitUntil(
+        "the landing", [] { return hero().position().y < 2; }, 40);
     const Vec3 landed = hero().position();
     play("drag Stick 0 1\n wait 1.5");
     EXPECT_GT(distance(hero().position(), landed), 2);
