@@ -1,5 +1,6 @@
 #include "smash/citysmash/Debris.h"
 
+#include "frame/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
 #include "smash/monster/Tags.h"
@@ -15,7 +16,8 @@ constexpr float kBonusSeconds = 3;
 } // namespace
 
 void BrickCollidersScript::onContactEnter(const Contact& contact) {
-    if (contact.other.hasTag(tags::kTerrain) && !std::exchange(isDestroying, true)) object().destroy(kBrickSeconds);
+    const bool landed = contact.other.hasTag(tags::kTerrain) || contact.other.layer() == layers::kGround;
+    if (landed && !std::exchange(isDestroying, true)) object().destroy(kBrickSeconds);
 }
 
 void BuildingDestroy::onContactEnter(const Contact&) {

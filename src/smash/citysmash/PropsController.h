@@ -11,6 +11,8 @@ public:
 
     /// A name in the sound bank, or empty.
     std::string destroySound;
+    /// Off where the player may be a mere person, and something else decides what breaks it.
+    bool yieldsToPlayer = true;
 
     /// Breaks it, throwing the pieces up and along `g`.
     void HandleUpdate(Vec3 g);

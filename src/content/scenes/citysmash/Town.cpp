@@ -6,6 +6,7 @@
 #include "content/art/Vehicles.h"
 #include "content/scenes/smash/Destructibles.h"
 #include "content/scenes/smash/Enemies.h"
+#include "content/scenes/smash/Zoning.h"
 #include "frame/Layers.h"
 #include "platform/physics/Collider.h"
 #include "smash/citysmash/Patrol.h"
@@ -18,11 +19,9 @@ using art::Ground;
 using art::Streets;
 using smash::kCityScale;
 using smash::Stuff;
-using Kind = art::BuildingKind;
 
-/// One letter to a block, with north at the top: Downtown, Midtown, High street, Suburb, Industry, Army, Civic centre,
-/// Park, sQuare and Kerbside parking. A block in lower case has a gas station.
 constexpr int kSide = 8;
+/// In the letters of `smash::Zoning`.
 constexpr std::array<std::string_view, kSide> kMap{
     "SSHMDDMA", //
     "SsMDDDmA", //
@@ -33,33 +32,6 @@ constexpr std::array<std::string_view, kSide> kMap{
     "SsSHMHII", //
     "SSSShKII", //
 };
-
-struct District {
-    char letter;
-    Ground ground;
-    std::vector<Kind> kinds;
-};
-
-const District& districtAt(int column, int row) {
-    static const std::vector<District> districts{
-        {'D', Ground::Paved, {Kind::Tower, Kind::Office, Kind::Tower, Kind::Office, Kind::Block}},
-        {'M', Ground::Paved, {Kind::Block, Kind::Block, Kind::Office, Kind::Terrace, Kind::Shop}},
-        {'H', Ground::Paved, {Kind::Shop, Kind::Terrace, Kind::Shop, Kind::Block}},
-        {'S', Ground::Gardens, {Kind::House}},
-        {'I', Ground::Yard, {Kind::Factory, Kind::Warehouse}},
-        {'A', Ground::Yard, {Kind::Barracks, Kind::Warehouse, Kind::Barracks, Kind::ControlTower}},
-        {'C', Ground::Paved, {Kind::TownHall, Kind::Hospital, Kind::FireStation, Kind::PoliceStation}},
-        {'K', Ground::CarPark, {}},
-        {'P', Ground::Park, {}},
-        {'Q', Ground::Plaza, {}},
-    };
-    const char letter = char(std::toupper(kMap.at(std::size_t(kSide - 1 - row)).at(std::size_t(column))));
-    return *std::ranges::find(districts, letter, &District::letter);
-}
-
-bool hasGasStation(int column, int row) {
-    return std::islower(kMap[std::size_t(kSide - 1 - row)][std::size_t(column)]);
-}
 
 struct Cell {
     int column, row;
@@ -105,7 +77,7 @@ public:
     }
 
 private:
-    static Ground groundAt(int column, int row) { return districtAt(column, row).ground; }
+    static Ground groundAt(int column, int row) { return smash::Zoning(kMap).groundAt(column, row); }
 
     const Streets::Block& block(Cell cell) const {
         return *std::ranges::find_if(streets_.blocks, [&](const Streets::Block& each) {
@@ -124,15 +96,9 @@ private:
     }
 
     void addBuildings(Object& parent) {
-        std::map<std::pair<int, int>, int> builtInBlock;
-        for (const Streets::Spot& lot : streets_.lots) {
-            const District& district = districtAt(lot.column, lot.row);
-            if (district.kinds.empty()) continue;
-            const int nth = builtInBlock[{lot.column, lot.row}]++;
-            const bool gas = nth == 0 && hasGasStation(lot.column, lot.row);
-            const Kind kind = district.kinds[std::size_t(nth + lot.column + 2 * lot.row) % district.kinds.size()];
-            smash::addBuilding(parent, gas ? Kind::GasStation : kind, random_.below(art::kBuildingVariants), lot.pose);
-        }
+        smash::Zoning zoning(kMap);
+        for (const Streets::Spot& lot : streets_.lots)
+            smash::addBuilding(parent, zoning.nextBuilding(lot), random_.below(art::kBuildingVariants), lot.pose);
     }
 
     bool nearStart(Vec3 place) const {

@@ -37,10 +37,10 @@ BuildingStructure addStage(Object& root, const art::PlacedBuilding& placed, std:
     const bool last = index + 1 == placed.stages.size();
 
     Object& effect = root.create("Dust", centre);
-    art::dustBurst(width * (last ? 1.5f : 1.1f), blend(rgb(0xD9CBB4), placed.art.color, 0.3f), Afterwards::Stay)
-        .build(effect);
-    if (last) effect.add<Crash>(0.9f, "Building_Collapse");
     effect.setActive(false);
+    const Color dust = blend(rgb(0xD9CBB4), placed.art.color, 0.3f);
+    addWhenNeeded(effect, art::dustBurst(width * (last ? 1.5f : 1.1f), dust, Afterwards::Stay));
+    if (last) effect.add<Crash>(0.9f, "Building_Collapse");
 
     const Heap heap{centre, size, kChunksPerStage, 3.0f * scale, kBuildingPush};
     return {placed.stages[index], addChunks(root, placed.art, heap, scale), effect};
@@ -145,11 +145,9 @@ PropsController& makeProp(Object& root, Object& intact, const art::Piece& piece,
     if (explodes) addWreck(*prop.brokenMesh, piece, scale);
 
     Object& effect = root.create("Burst", centre);
-    if (explodes) {
-        art::explosion(width * 2, Afterwards::Stay).build(effect);
-        effect.add<Crash>(stuff == Stuff::Car ? 0.3f : 0.6f);
-    } else art::dustBurst(width * 1.3f, piece.color, Afterwards::Stay).build(effect);
     effect.setActive(false);
+    addWhenNeeded(effect, explodes ? art::explosion(width * 2, Afterwards::Stay) : art::dustBurst(width * 1.3f, piece.color, Afterwards::Stay));
+    if (explodes) effect.add<Crash>(stuff == Stuff::Car ? 0.3f : 0.6f);
     prop.buildingFX = effect;
     return prop;
 }

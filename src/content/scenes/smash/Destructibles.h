@@ -13,7 +13,7 @@ namespace brontar::smash {
 inline constexpr float kCityScale = 1.25f;
 
 /// Call once in a scene that uses these builders: debris touches only the ground, and sensors only the monster.
-/// The ground has to be on `layers::kGround` and tagged "Terrain", or debris is never cleared away.
+/// The ground has to be on `layers::kGround`, or debris falls through it.
 void separateLayers(World& world);
 
 /// The solid ground under a town of that size in x and z, and the walls round it.

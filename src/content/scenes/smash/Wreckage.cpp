@@ -50,16 +50,17 @@ void makeFly(Object& piece, Shape shape, float push, float throwSpeed, float sca
     piece.add<BrickCollidersScript>();
 }
 
-} // namespace
+class Deferred : public Component {
+public:
+    explicit Deferred(Template recipe) : recipe_(std::move(recipe)) {}
+    void onWake() override { world().spawn(recipe_, object()); }
 
-void Crash::onEnable() {
-    CameraKick::kick(strength_);
-    if (!sound_.empty()) AudioClipManager::playIfPresent(sound_);
-}
+private:
+    Template recipe_;
+};
 
-Object& addChunks(Object& parent, const art::Piece& piece, const Heap& heap, float scale) {
-    Object& chunks = parent.create("Debris").setLayer(layers::kDebris);
-    chunks.setActive(false);
+void fillWithChunks(Object& chunks, const std::vector<MeshPtr>& debris, const Heap& heap, float scale) {
+    chunks.setLayer(layers::kDebris);
     Random random(std::uint64_t(chunks.id()));
     for (int i = 0; i < heap.count; ++i) {
         const float size = heap.chunkSize * random.range(0.6f, 1.4f);
@@ -69,18 +70,37 @@ Object& addChunks(Object& parent, const art::Piece& piece, const Heap& heap, flo
 
         Object& chunk = chunks.create("Chunk", place).setLocalRotation(random.rotation());
         Object& shown = chunk.create("Model").setLocalScale(size);
-        shown.add<Model>(random.pick(piece.debris), art::cityMaterial()).castsShadow = false;
+        shown.add<Model>(random.pick(debris), art::cityMaterial()).castsShadow = false;
         makeFly(chunk, Shape::box(Vec3(size * 0.8f)), heap.push, random.range(kSlowestThrow, kFastestThrow), scale);
         chunk.add<Chunk>(shown, outward * kOutwardSpeed * scale * random.range(0.4f, 1), random.inSphere() * 6.0f);
     }
+}
+
+void makeWreck(Object& hull, const art::Piece& piece, float scale) {
+    hull.setLayer(layers::kDebris).setLocalPosition(kUp * 0.2f * scale);
+    Object& shown = art::place(hull, art::wreckOf(piece), {}, scale);
+    makeFly(hull, Shape::standingBox(piece.size * scale), kPropPush, kFastestThrow * 0.8f, scale);
+    hull.add<Chunk>(shown, kZero, Vec3{4, 1, 3});
+}
+
+} // namespace
+
+void Crash::onEnable() {
+    CameraKick::kick(strength_);
+    if (!sound_.empty()) AudioClipManager::playIfPresent(sound_);
+}
+
+void addWhenNeeded(Object& holder, Template recipe) { holder.add<Deferred>(std::move(recipe)); }
+
+Object& addChunks(Object& parent, const art::Piece& piece, const Heap& heap, float scale) {
+    Object& chunks = parent.create("Debris");
+    chunks.setActive(false);
+    addWhenNeeded(chunks, {"Chunks", [=, debris = piece.debris](Object& root) { fillWithChunks(root, debris, heap, scale); }});
     return chunks;
 }
 
 void addWreck(Object& chunks, const art::Piece& piece, float scale) {
-    Object& hull = chunks.create("Wreck", kUp * 0.2f * scale);
-    Object& shown = art::place(hull, art::wreckOf(piece), {}, scale);
-    makeFly(hull, Shape::standingBox(piece.size * scale), kPropPush, kFastestThrow * 0.8f, scale);
-    hull.add<Chunk>(shown, kZero, Vec3{4, 1, 3});
+    addWhenNeeded(chunks, {"Wreck", [=](Object& hull) { makeWreck(hull, piece, scale); }});
 }
 
 } // namespace brontar::smash

@@ -29,6 +29,9 @@ struct Heap {
     float push;
 };
 
+/// Gives `holder` a copy of the recipe when it is first switched on. A city has far more wreckage than is ever seen.
+void addWhenNeeded(Object& holder, Template recipe);
+
 /// A switched-off child that holds the chunks. Each shrinks away a while after it has hit the ground.
 Object& addChunks(Object& parent, const art::Piece& piece, const Heap& heap, float scale);
 /// Adds a prop's burnt-out hull to its chunks.
