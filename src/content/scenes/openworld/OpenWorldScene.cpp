@@ -2,6 +2,7 @@
 
 #include "content/art/Looks.h"
 #include "content/scenes/openworld/Flight.h"
+#include "content/scenes/openworld/City.h"
 #include "content/scenes/openworld/Handles.h"
 #include "content/scenes/openworld/MonsterMode.h"
 #include "content/scenes/openworld/Phone.h"
@@ -28,6 +29,7 @@ void separateLayers(World& world) {
     physics.setLayerMeetsOnly(layers::kCorpses, layerMask(layers::kGround));
     physics.setLayerMeetsOnly(layers::kDoorSensor, layerMask(layers::kVehicles));
     physics.setLayerMeetsOnly(layers::kMapOnly, 0);
+    physics.setLayersMeet(layers::kScenery, layers::kMonster, false);
     physics.setLayersMeet(layers::kProjectiles, layers::kPickups, false);
     physics.setLayersMeet(layers::kProjectiles, layers::kBoundary, false);
 }
@@ -50,12 +52,6 @@ Handles addHub(Scene& scene) {
             group(hud, "RoamingHud"),
             screen(scene, "Windows", kWindowOrder),
             screen(scene, "Curtains", kLoadingOrder)};
-}
-
-void addFlatGround(Handles& handles) {
-    Object& ground = handles.hub.City->create("Ground").setLayer(layers::kGround);
-    ground.tag = tags::kGround;
-    ground.add<Collider>(Shape::box({1200, 20, 1200}, {0, -10, 0}));
 }
 
 /// Bare objects for the hub's links that no builder has filled.
@@ -98,7 +94,7 @@ void buildScene(Scene& scene) {
     addScreens(handles);
 
     // The city, its places and its traffic.
-    addFlatGround(handles);
+    const City city = addCity(handles);
 
     // The hero, his controls, the minimap, the pedestrians and the opening plane.
 

@@ -2,6 +2,7 @@
 
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
+#include "openworld/police/WantedCaller.h"
 #include "openworld/scenery/Knockable.h"
 #include "openworld/scenery/Ruin.h"
 #include "platform/physics/Collider.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr float kRoomForAPerson = 4, kRoomForAVehicle = 7, kRoomForAZone = 12;
 /// A car can knock down what is no thicker than this, in metres.
 constexpr float kSlightUpTo = 3.3f;
+constexpr float kWantedForABuilding = 30;
 /// What is at least this many metres across shows on the map.
 constexpr float kMappedFrom = 6;
 /// Metres from the camera: in a town this large, the trees have to go sooner than the art would have it.
@@ -42,6 +44,7 @@ Object& Plot::building(art::BuildingKind kind, int variant, Pose pose, float sca
     // Gas stations too, since that is the tag that shells and rockets know.
     root.tag = tags::kBuilding;
     root.add<Ruin>();
+    root.add<WantedCaller>(kWantedForABuilding);
     const art::BuildingArt& art = art::buildingArt(kind, variant);
     mark({pose, art.size * scale, art.color});
     return root;
