@@ -26,10 +26,10 @@ inline constexpr int kPortraits = 14;
 inline constexpr int kDoorSensor = 15;
 /// The part of the open world's monster that shots and traffic meet.
 inline constexpr int kMonsterHide = 19;
-/// Viaducts and other fixtures that nothing breaks, and that the monster strides through.
-inline constexpr int kScenery = 21;
 /// Triggers that notice only the monster.
 inline constexpr int kMonsterSensors = 20;
+/// Viaducts and other fixtures that nothing breaks, and that the monster strides through.
+inline constexpr int kScenery = 21;
 /// The trees of the monster map, and the part of its monster that alone touches them.
 inline constexpr int kTrees = 28;
 inline constexpr int kTreeFeller = 29;

@@ -93,7 +93,6 @@ void buildScene(Scene& scene) {
     Handles handles = addHub(scene);
     addScreens(handles);
 
-    // The city, its places and its traffic.
     const City city = addCity(handles);
 
     // The hero, his controls, the minimap, the pedestrians and the opening plane.
@@ -102,7 +101,7 @@ void buildScene(Scene& scene) {
 
     addVehicles(handles);
     addPhone(handles);
-    addRides(handles);
+    addRides(handles, city.ferrisWheel);
 
     addFlight(handles);
 

@@ -72,8 +72,7 @@ Object& addRideCamera(Handles& handles, const char* name, Object& seat, Vec3 fro
     return eye.setLocalPose({from, facing(towards - from)});
 }
 
-void addFerrisWheel(Handles& handles, Doors& doors) {
-    const art::FerrisWheelRig wheel = art::placeFerrisWheel(*handles.hub.City, layout::ferrisWheel());
+void addFerrisWheel(Handles& handles, Doors& doors, const art::FerrisWheelRig& wheel) {
     Object& gondola = **std::ranges::min_element(wheel.gondolas, {}, [](const auto& g) { return g->position().y; });
     Object& rider = gondola.create("FarrisPlayer", -kUp * art::kGondolaDrop);
     art::animatePerson(rider, art::buildPerson(rider, art::Outfit::Hero));
@@ -142,9 +141,9 @@ void addTrain(Handles& handles, Doors& doors) {
 
 } // namespace
 
-void addRides(Handles& handles) {
+void addRides(Handles& handles, const art::FerrisWheelRig& wheel) {
     Doors& doors = *handles.hub.OnFootPlayer->getInChildren<Doors>(true);
-    addFerrisWheel(handles, doors);
+    addFerrisWheel(handles, doors, wheel);
     addTrain(handles, doors);
 }
 
