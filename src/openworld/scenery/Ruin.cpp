@@ -21,7 +21,8 @@ void Ruin::settle() {
     // The parts lie on one another, each with its origin at its middle, and the last is the lowest.
     float top = 0;
     for (auto part = building.buildingParts.rbegin(); part != building.buildingParts.rend(); ++part)
-        if (part->hpTrigger < building.hitPoints) top = 2 * (part->buildingMesh->position().y - object().position().y) - top;
+        if (part->hpTrigger < building.hitPoints)
+            top = 2 * (part->buildingMesh->position().y - object().position().y) - top;
     collider.setShape(Shape::standingBox({collider.shape().size.x, top, collider.shape().size.z}));
 }
 

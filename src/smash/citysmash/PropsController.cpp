@@ -7,7 +7,8 @@
 namespace brontar {
 
 void PropsController::onContactEnter(const Contact& contact) {
-    if (yieldsToPlayer && contact.other.hasTag(tags::kPlayer) && !onRunnerSide(prefs())) HandleUpdate(contact.other.forward());
+    if (yieldsToPlayer && contact.other.hasTag(tags::kPlayer) && !onRunnerSide(prefs()))
+        HandleUpdate(contact.other.forward());
 }
 
 void PropsController::HandleUpdate(Vec3 g) {

@@ -18,8 +18,7 @@ bool isInside(const art::Site& site, float column, float row) {
 }
 
 bool isRoad(float column, float row) {
-    return std::ranges::none_of(kSites,
-        [&](const art::Site& site) { return isInside(site, column, row); });
+    return std::ranges::none_of(kSites, [&](const art::Site& site) { return isInside(site, column, row); });
 }
 
 } // namespace

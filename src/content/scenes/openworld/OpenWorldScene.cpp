@@ -1,8 +1,8 @@
 #include "content/scenes/openworld/OpenWorldScene.h"
 
 #include "content/art/Looks.h"
-#include "content/scenes/openworld/Flight.h"
 #include "content/scenes/openworld/City.h"
+#include "content/scenes/openworld/Flight.h"
 #include "content/scenes/openworld/Handles.h"
 #include "content/scenes/openworld/MonsterMode.h"
 #include "content/scenes/openworld/Phone.h"

@@ -146,7 +146,8 @@ PropsController& makeProp(Object& root, Object& intact, const art::Piece& piece,
 
     Object& effect = root.create("Burst", centre);
     effect.setActive(false);
-    addWhenNeeded(effect, explodes ? art::explosion(width * 2, Afterwards::Stay) : art::dustBurst(width * 1.3f, piece.color, Afterwards::Stay));
+    addWhenNeeded(effect, explodes ? art::explosion(width * 2, Afterwards::Stay)
+                                   : art::dustBurst(width * 1.3f, piece.color, Afterwards::Stay));
     if (explodes) effect.add<Crash>(stuff == Stuff::Car ? 0.3f : 0.6f);
     prop.buildingFX = effect;
     return prop;

@@ -95,7 +95,8 @@ void addWhenNeeded(Object& holder, Template recipe) { holder.add<Deferred>(std::
 Object& addChunks(Object& parent, const art::Piece& piece, const Heap& heap, float scale) {
     Object& chunks = parent.create("Debris");
     chunks.setActive(false);
-    addWhenNeeded(chunks, {"Chunks", [=, debris = piece.debris](Object& root) { fillWithChunks(root, debris, heap, scale); }});
+    addWhenNeeded(chunks,
+                  {"Chunks", [=, debris = piece.debris](Object& root) { fillWithChunks(root, debris, heap, scale); }});
     return chunks;
 }
 

@@ -30,7 +30,9 @@ const District& districtOf(char letter) {
 
 } // namespace
 
-char Zoning::letterAt(int column, int row) const { return rows_[rows_.size() - 1 - std::size_t(row)].at(std::size_t(column)); }
+char Zoning::letterAt(int column, int row) const {
+    return rows_[rows_.size() - 1 - std::size_t(row)].at(std::size_t(column));
+}
 
 Ground Zoning::groundAt(int column, int row) const { return districtOf(letterAt(column, row)).ground; }
 

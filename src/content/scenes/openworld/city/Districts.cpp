@@ -39,7 +39,8 @@ Tree treeFor(const Streets::Spot& spot, Random& random) {
     constexpr int kSeafrontRows = 2;
     if (spot.row < kSeafrontRows) return Tree::Palm;
     // The streets of a paved block have one kind all round; parks and gardens mix them.
-    if (spot.ground == Ground::Paved) return art::palette::cycle(std::array{Tree::Oak, Tree::Blossom, Tree::Poplar}, spot.column + spot.row);
+    if (spot.ground == Ground::Paved)
+        return art::palette::cycle(std::array{Tree::Oak, Tree::Blossom, Tree::Poplar}, spot.column + spot.row);
     return Tree(random.below(int(Tree::Palm)));
 }
 
@@ -66,12 +67,13 @@ void addFurniture(Plot& plot, const Streets& streets, Random& random) {
 } // namespace
 
 Streets addStreets(Object& city) {
-    return art::addStreets(city, {.columns = kBlocks,
-                                  .rows = kBlocks,
-                                  .groundAt = [](int column, int row) { return smash::Zoning(kMap).groundAt(column, row); },
-                                  .sites = {kSites.begin(), kSites.end()},
-                                  .roadWidth = kRoadWidth,
-                                  .pavementWidth = kPavementWidth});
+    return art::addStreets(city,
+                           {.columns = kBlocks,
+                            .rows = kBlocks,
+                            .groundAt = [](int column, int row) { return smash::Zoning(kMap).groundAt(column, row); },
+                            .sites = {kSites.begin(), kSites.end()},
+                            .roadWidth = kRoadWidth,
+                            .pavementWidth = kPavementWidth});
 }
 
 void addDistricts(Plot& plot, const Streets& streets) {

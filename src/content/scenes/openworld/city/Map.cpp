@@ -60,7 +60,9 @@ TexturePtr paintMap(const art::Streets& streets, const Plot& plot) {
     for (const Plot::Outline& outline : plot.outlines()) paintOutline(map, outline);
     // A view that reaches past the edge repeats it, and so shows the country and the sea.
     const float edge = layout::kPavementWidth * kPixelsPerMetre, far = kPixels - edge;
-    map.rectangle({0, 0, kPixels, edge}, kPine).rectangle({0, 0, edge, kPixels}, kPine).rectangle({far, 0, edge, kPixels}, kPine);
+    map.rectangle({0, 0, kPixels, edge}, kPine)
+        .rectangle({0, 0, edge, kPixels}, kPine)
+        .rectangle({far, 0, edge, kPixels}, kPine);
     return map.rectangle({0, far, kPixels, edge}, kWater).toTexture();
 }
 

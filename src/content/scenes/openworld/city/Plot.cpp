@@ -70,7 +70,9 @@ Object& Plot::tree(art::Tree kind, int variant, Pose pose, float scale) {
     return prop(piece, smash::Stuff::Wood, pose, scale);
 }
 
-Object& Plot::decor(const art::Piece& piece, Pose pose, float scale) { return art::place(scenery_, piece, pose, scale); }
+Object& Plot::decor(const art::Piece& piece, Pose pose, float scale) {
+    return art::place(scenery_, piece, pose, scale);
+}
 
 void Plot::makeSolid(Object& owner, Vec3 size, Vec3 base) {
     owner.tag = tags::kEnv;
@@ -78,7 +80,8 @@ void Plot::makeSolid(Object& owner, Vec3 size, Vec3 base) {
 }
 
 bool Plot::isFree(Vec3 point) const {
-    return std::ranges::none_of(reserved_, [&](const auto& room) { return length(flat(point - room.first)) < room.second; });
+    return std::ranges::none_of(reserved_,
+                                [&](const auto& room) { return length(flat(point - room.first)) < room.second; });
 }
 
 } // namespace brontar::openworld::city

@@ -40,7 +40,8 @@ struct Lot {
 
     void gateway(Gateway which, Pose pose, float scale = 1) const {
         Object& arch = art::placeGateway(plot.scenery(), which, pose, scale);
-        for (const float side : {-1.0f, 1.0f}) Plot::makeSolid(arch, {0.9f, 8, 0.9f}, kRight * side * art::kGatewayHalfWidth);
+        for (const float side : {-1.0f, 1.0f})
+            Plot::makeSolid(arch, {0.9f, 8, 0.9f}, kRight * side * art::kGatewayHalfWidth);
         plot.reserve(pose.position, (art::kGatewayHalfWidth + 2) * scale);
     }
 
@@ -129,7 +130,8 @@ void addMarket(const Lot& lot) {
     for (const float side : {-1.0f, 1.0f}) {
         for (const float north : {-3.0f, 2.5f, 8.0f})
             for (const float east : {5.5f, 15.0f})
-                lot.plot.prop(art::propArt(Prop::MarketStall, stall++), Stuff::Wood, lot.at(side * east, north, -side * 90));
+                lot.plot.prop(art::propArt(Prop::MarketStall, stall++), Stuff::Wood,
+                              lot.at(side * east, north, -side * 90));
         lot.plot.prop(art::propArt(Prop::MarketStall, stall++), Stuff::Wood, lot.at(side * 8.5f, -9, kSouth));
         lot.plot.prop(art::propArt(Prop::Crates), Stuff::Wood, lot.at(side * 13, -9, side * 30), 0.6f);
     }
@@ -164,7 +166,8 @@ void addArmyBase(const Lot& lot) {
     lot.gateway(Gateway::ArmyBase, lot.at(0, kFront), 1.05f);
     const std::vector<Vec2> fence{{kGate, kFront}, {kHalf, kFront},  {kHalf, kHalf},
                                   {-kHalf, kHalf}, {-kHalf, kFront}, {-kGate, kFront}};
-    for (std::size_t i = 0; i + 1 < fence.size(); ++i) lot.fence(art::propArt(Prop::Fence), Stuff::Metal, fence[i], fence[i + 1]);
+    for (std::size_t i = 0; i + 1 < fence.size(); ++i)
+        lot.fence(art::propArt(Prop::Fence), Stuff::Metal, fence[i], fence[i + 1]);
     for (const float side : {-1.0f, 1.0f}) {
         for (const Vec2& spot : {Vec2{23, kFront + 4}, Vec2{kHalf - 4, kFront + 4}, Vec2{kHalf - 4, kHalf - 4}})
             plot.prop(Prop::Watchtower, 0, lot.at(side * spot.x, spot.y, kSouth));
@@ -223,9 +226,7 @@ void addBoats(Plot& plot) {
     }
 }
 
-void addStuntPark(const Lot& lot) {
-    lot.gateway(Gateway::StuntPark, lot.at(-sizeOf(lot.site).x / 2, 0, kEast), 0.8f);
-}
+void addStuntPark(const Lot& lot) { lot.gateway(Gateway::StuntPark, lot.at(-sizeOf(lot.site).x / 2, 0, kEast), 0.8f); }
 
 } // namespace
 

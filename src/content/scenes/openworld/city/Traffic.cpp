@@ -54,7 +54,8 @@ kit::Traffic& addTraffic(Object& city, const art::Streets& streets, Object& cent
     auto& traffic = city.create("Traffic").add<kit::Traffic>();
     traffic.centre = centre;
     traffic.roads.laneOffset = streets.laneOffset;
-    NavSettings navigation{.layers = layerMask(layers::kGround, layers::kBuildings, layers::kProps, layers::kScenery, layers::kBoundary)};
+    NavSettings navigation{
+        .layers = layerMask(layers::kGround, layers::kBuildings, layers::kProps, layers::kScenery, layers::kBoundary)};
     const Vec3 verge = Vec3(layout::kRoadWidth / 2);
     for (const art::Streets::Road& road : streets.roads) {
         const Vec3 from = streets.junctions.at(std::size_t(road.from)), to = streets.junctions.at(std::size_t(road.to));
@@ -64,14 +65,16 @@ kit::Traffic& addTraffic(Object& city, const art::Streets& streets, Object& cent
     city.world().use<Navigation>().configure(std::move(navigation));
 
     for (int paint = 0; paint < kPaintsOfEachCar; ++paint) {
-        for (int kind = 0; kind < art::kPrivateCarCount; ++kind) traffic.vehicles.push_back(trafficCar(art::Car(kind), paint));
+        for (int kind = 0; kind < art::kPrivateCarCount; ++kind)
+            traffic.vehicles.push_back(trafficCar(art::Car(kind), paint));
         traffic.vehicles.push_back(trafficCar(art::Car::Taxi, 0));
     }
     for (const art::Car kind : {art::Car::Bus, art::Car::Truck}) traffic.vehicles.push_back(trafficCar(kind, 0));
 
     setDensity(traffic, kUsual);
     traffic.starting.subscribe(traffic, [](kit::Traffic& starting) {
-        if (MobileQualityManager::Instance && MobileQualityManager::ram <= kSmallDeviceUpToMb) setDensity(starting, kOnSmallDevices);
+        if (MobileQualityManager::Instance && MobileQualityManager::ram <= kSmallDeviceUpToMb)
+            setDensity(starting, kOnSmallDevices);
     });
     return traffic;
 }
