@@ -1,0 +1,65 @@
+#include "content/scenes/openworld/Ammunition.h"
+#include "openworld/combat/Damage.h"
+#include "openworld/combat/DamageManager.h"
+#include "platform/physics/Collider.h"
+#include "support/OpenWorldTest.h"
+
+namespace brontar {
+namespace {
+
+/// A firing range high above the town.
+class Projectiles : public OpenWorldTest {
+protected:
+    static constexpr Vec3 kRange{0, 200, 0};
+
+    DamageManager& addTarget(const std::string& tag, Vec3 offset) {
+        Object& target = world().create("Target", kRange + offset);
+        target.tag = tag;
+        target.add<Collider>(Shape::box(kOne));
+        DamageManager& health = target.add<DamageManager>();
+        health.HP = 1000;
+        return health;
+    }
+};
+
+TEST_F(Projectiles, HurtByTheTagOfWhatTheyHit) {
+    struct Case {
+        const char* tag;
+        int byBullet, byRocket, toNeighbourByRocket;
+    };
+    // A rocket hurts an enemy twice over, by the hit and by the blast; scenery swallows the blast.
+    const Case cases[] = {{"DummyCar", 20, 120, 120}, {"PoliceCar", 20, 120, 120}, {"DummyObject", 20, 120, 120},
+                          {"Enemy", 20, 240, 120},    {"Env", 0, 0, 0},            {"Ground", 0, 0, 0},
+                          {"Tree", 0, 120, 120}};
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.tag);
+        DamageManager &target = addTarget(expected.tag, {0, 0, 10}), &neighbour = addTarget("DummyCar", {4, 0, 10});
+        const Ref<Object> bullet = world().spawn(openworld::bullet(), kRange);
+        pass(0.4);
+        EXPECT_FALSE(bullet);
+        EXPECT_EQ(1000 - std::exchange(target.HP, 1000), expected.byBullet);
+
+        world().spawn(openworld::rocket(), kRange);
+        pass(0.4);
+        EXPECT_EQ(1000 - target.HP, expected.byRocket);
+        EXPECT_EQ(1000 - neighbour.HP, expected.toNeighbourByRocket);
+        target.object().destroy();
+        neighbour.object().destroy();
+        pass(0.1);
+    }
+}
+
+TEST_F(Projectiles, AFuseGoesOffInItsOwnTime) {
+    const DamageManager& target = addTarget("DummyCar", {4, 0, 0});
+    Damage& fuse = world().create("Bomb", kRange).add<Damage>();
+    fuse.HitedActive = false;
+    fuse.Explosive = true;
+    fuse.TimeActive = 1;
+    pass(0.9);
+    EXPECT_EQ(target.HP, 1000);
+    pass(0.5);
+    EXPECT_EQ(target.HP, 980);
+}
+
+} // namespace
+} // namespace brontar
