@@ -1,6 +1,6 @@
+#include "openworld/hub/SmallComponents.h"
 #include "openworld/hub/MinimapPlayerPath.h"
 #include "openworld/hub/MobileCamFollow.h"
-#include "openworld/hub/SmallComponents.h"
 #include "platform/input/Input.h"
 #include "platform/render/Line.h"
 #include "support/WorldTest.h"
