@@ -16,7 +16,7 @@ struct GatewayStyle {
 constexpr GatewayStyle kGateways[]{{"FUNFAIR", kViolet, kLemon, kCherry},  {"MARKET", kCherry, kCream, kPine},
                                    {"ARMY BASE", kOlive, kSnow, kKhaki},   {"DOCKYARD", kNavy, kSnow, kOrange},
                                    {"STATION", kPine, kCream, kBrick},     {"HOME", kCream, kCherry, kSnow},
-                                   {"STUNT PARK", kOrange, kSnow, kCobalt}};
+                                   {"STUNT PARK", kOrange, kSnow, kCobalt}, {"POLICE", kNavy, kSnow, kCobalt}, {"PETROL", kCherry, kSnow, kSunflower}};
 constexpr int kBoardWidth = 512, kBoardHeight = 96;
 
 /// All the names are on one picture, a row each.
@@ -75,6 +75,20 @@ Object& placeGateway(Object& parent, Gateway which, Pose localPose, float scale)
     return gateway;
 }
 
+void addPaving(Object& parent, Vec3 centre, Vec2 size, Color color, Vec2 slab) {
+    constexpr float kChequeredUpTo = 130, kShade = 0.94f;
+    static const MaterialPtr plain = makeMaterial();
+    const glm::ivec2 count = slab.x > 0 ? glm::ivec2(glm::round(size / slab)) : glm::ivec2(1);
+    MeshBuilder m;
+    for (int row = 0; row < count.y; ++row)
+        for (int column = 0; column < count.x; ++column) {
+            const Vec2 middle = ((Vec2(column, row) + 0.5f) / Vec2(count) - 0.5f) * size;
+            m.color(color.shaded((column + row) % 2 ? kShade : 1)).ground({middle.x, 0, middle.y}, size / Vec2(count));
+        }
+    Model& model = parent.create("Paving", centre).add<Model>(m.build(), plain);
+    model.addFarMesh(kChequeredUpTo, MeshBuilder().color(color).ground(kZero, size).build()).castsShadow = false;
+}
+
 const Piece& bigTopArt(int variant) {
     static Cache<int, Piece> tents;
     return tents.get(variant, [&] {
@@ -129,6 +143,31 @@ const Piece& swimmingPoolArt() {
         m.at({3, 0, -5.2f}, kZero, [&] { addStriped(m, {1.7f, 2.2f}, {0.02f, 2.9f}, kCoral, 8); });
         m.paint(kCoral).disc({3, 2.2f, -5.2f}, -kUp, 1.7f, 8);
         return makePiece("SwimmingPool", m.build(), kWater);
+    }();
+    return piece;
+}
+
+const Piece& landingLawnArt() {
+    static const Piece piece = [] {
+        Modeller m;
+        std::vector<TubePoint> rings;
+        for (const float radius : {7.4f, 6.6f, 5.4f, 3.8f, 2.6f, 1.2f, 0.0f})
+            rings.push_back({kUp * (0.07f - radius / 1000), radius, 1, rings.size() % 2 ? kCream : kCoral});
+        m.tube(rings, 16, Caps::None);
+        const MeshPtr target = m.build();
+        Random random(3);
+        m.around(4, [&](int) {
+            for (int clump = 0; clump < 9; ++clump) {
+                const Vec3 middle = aroundAxis(kUp, random.range(16, 74)) * kForward * random.range(10, 25);
+                m.paint(cycle(std::array{kSnow, kSunflower, kRose, kLilac}, clump));
+                for (int flower = 0; flower < 5; ++flower)
+                    m.disc(middle + flat(random.inSphere()) + kUp * 0.12f, kUp + random.inSphere() * 0.5f, 0.17f, 4);
+            }
+        });
+        Piece lawn = makePiece("LandingLawn", m.build(), kCoral);
+        lawn.farMesh = target;
+        lawn.farFrom = 50;
+        return lawn;
     }();
     return piece;
 }

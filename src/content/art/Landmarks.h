@@ -5,11 +5,14 @@
 
 namespace brontar::art {
 
-enum class Gateway { Funfair, Market, ArmyBase, Docks, Station, Home, StuntPark };
+enum class Gateway { Funfair, Market, ArmyBase, Docks, Station, Home, StuntPark, Police, Petrol };
 /// Its posts stand this many metres to each side of its origin.
 inline constexpr float kGatewayHalfWidth = 7;
 /// An arch to pass under along z, with the place's name on both faces.
 Object& placeGateway(Object& parent, Gateway which, Pose localPose, float scale = 1);
+
+/// A level patch of that size in x and z. With a `slab` size it is chequered, when seen from close by.
+void addPaving(Object& parent, Vec3 centre, Vec2 size, Color color, Vec2 slab = {0, 0});
 
 const Piece& bigTopArt(int variant = 0);
 /// Round about y, so that it can be spun whole.
@@ -17,6 +20,8 @@ const Piece& carouselArt();
 /// One length of 8 m, along x.
 const Piece& picketFenceArt();
 const Piece& swimmingPoolArt();
+/// For the crossing of a park's paths: a paved target, with flowers in the grass for 25 m around.
+const Piece& landingLawnArt();
 
 /// A length of deck along z, with the tops of its rails level with its origin.
 const Piece& viaductArt(float length);

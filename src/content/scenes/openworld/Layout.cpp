@@ -64,6 +64,9 @@ std::vector<Pose> carSpots() {
     for (float row = 1; row < kBlocks; row += 2)
         for (float column = std::fmod(row, 4.0f) - 0.55f; column < kBlocks; column += 4)
             if (isRoad(column, row)) spots.push_back(onRoad(column, row, kWest, kKerbside));
+    constexpr float kBay = 3.4f, kBayRow = 13;
+    for (const art::Site& carPark : kCarParks)
+        spots.insert(spots.end(), {on(carPark, -3 * kBay, -kBayRow), on(carPark, kBay, 0, kSouth), on(carPark, 2 * kBay, kBayRow)});
     return spots;
 }
 

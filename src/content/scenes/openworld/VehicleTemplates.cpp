@@ -49,17 +49,11 @@ art::Armour armourOf(std::string_view tank) {
 void addParked(World& world, const std::string& name, float kilograms) {
     const art::Piece& piece = vehicleArt(name);
     const auto build = [name, &piece, kilograms](Object& root) {
-        root.tag = tags::kParkedCar;
-        root.setLayer(layers::kVehicles);
         art::addModel(root, piece);
-        root.add<Collider>(Shape::standingBox(piece.size));
+makeWreckable(root, piece, tags::kParkedCar);
         root.add<Body>(kilograms).centreOfMass = kUp * piece.size.y * 0.2f;
         root.add<CarNames>(name);
-        DamageManager& health = root.add<DamageManager>();
-        health.HitSound = {sounds::kBulletHit};
-        health.Effect = burningWreck(piece);
-        root.add<WantedCaller>(kWreckPoints);
-    };
+        };
     world.addResource(parkedPath(name), {"Parked" + name, build});
 }
 
@@ -114,6 +108,15 @@ void buildTank(Object& root, art::Armour kind) {
 }
 
 } // namespace
+
+void makeWreckable(Object& root, const art::Piece& piece, const char* tag) {
+    root.setLayer(layers::kVehicles).tag = tag;
+    root.add<Collider>(Shape::standingBox(piece.size));
+    DamageManager& health = root.add<DamageManager>();
+    health.HitSound = {sounds::kBulletHit};
+    health.Effect = burningWreck(piece);
+    root.add<WantedCaller>(kWreckPoints);
+}
 
 Template burningWreck(const art::Piece& vehicle) {
     return {"Wreck", [&vehicle](Object& root) {

@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    static constexpr float kAloftFrom = 30, kReachPerMetre = 2, kLongestReach = 800, kClearPerMetre = 0.6f;
+    static constexpr float kAloftFrom = 30, kReachPerMetre = 2.4f, kLongestReach = 800, kClearPerMetre = 0.7f;
     static constexpr float kNearClip = 0.3f, kNearClipAloft = 1;
 };
 

@@ -17,15 +17,15 @@ constexpr std::array<std::string_view, kBlocks> kMap{
     "......SSSSS...", //
     "......HhSPS...", //
     "SSPHMMMMMHHIII", //
-    "SSSHMDDDMMKIiI", //
+    "SSSHMDDDMM.IiI", //
     "SPSHMDDDDMHIII", //
     "SSS.MD.DDM....", //
     "SSS.CD..DM....", //
     "S.SHMM..MH....", //
-    "SSSHHMMH.HIIKI", //
-    "SSHHKH.HMHIIII", //
-    "PSSHHQHHH.HIKI", //
-    "SS..PHHKI.....", //
+    "SSSHHMMH.HIIII", //
+    "SSHH.H.HMHIIII", //
+    "PSSHHQHHH.HIPI", //
+    "SS..PHHH......", //
     "SP..HHHPH.....", //
 };
 
@@ -41,13 +41,21 @@ Tree treeFor(const Streets::Spot& spot, Random& random) {
     // The streets of a paved block have one kind all round; parks and gardens mix them.
     if (spot.ground == Ground::Paved)
         return art::palette::cycle(std::array{Tree::Oak, Tree::Blossom, Tree::Poplar}, spot.column + spot.row);
-    return Tree(random.below(int(Tree::Palm)));
+    const Tree kind = Tree(random.below(int(Tree::Palm)));
+    // A pine's skirt would block a pavement.
+    return kind == Tree::Pine && spot.ground != Ground::Park ? Tree::Oak : kind;
 }
 
 void addTrees(Plot& plot, const Streets& streets, Random& random) {
-    for (const Streets::Spot& spot : streets.trees)
-        if (random.chance(spot.ground == Ground::Park ? 0.75f : 0.55f) && plot.isFree(spot.pose.position))
-            plot.tree(treeFor(spot, random), random.below(4), spot.pose, random.range(0.9f, 1.15f));
+    // Metres. The parks would look bare from the air if their trees went as early as the rest.
+    constexpr float kParkTreesUpTo = 400;
+    for (const Streets::Spot& spot : streets.trees) {
+        const bool inPark = spot.ground == Ground::Park;
+        if (!random.chance(inPark ? 0.75f : 0.55f) || !plot.isFree(spot.pose.position)) continue;
+        const Tree kind = treeFor(spot, random);
+        const int variant = random.below(4);
+        plot.tree(kind, variant, spot.pose, random.range(0.9f, 1.15f), inPark ? kParkTreesUpTo : Plot::kTreesUpTo);
+    }
 }
 
 void addFurniture(Plot& plot, const Streets& streets, Random& random) {

@@ -1,5 +1,6 @@
 #include "content/scenes/openworld/city/Plot.h"
 
+#include "content/scenes/openworld/VehicleTemplates.h"
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
 #include "openworld/police/WantedCaller.h"
@@ -17,8 +18,8 @@ constexpr float kSlightUpTo = 3.3f;
 constexpr float kWantedForABuilding = 30;
 /// What is at least this many metres across shows on the map.
 constexpr float kMappedFrom = 6;
-/// Metres from the camera: in a town this large, the trees have to go sooner than the art would have it.
-constexpr float kTreesDetailedUpTo = 45, kTreesDrawnUpTo = 170;
+/// Metres from the camera.
+constexpr float kTreesDetailedUpTo = 45;
 
 } // namespace
 
@@ -52,7 +53,7 @@ Object& Plot::building(art::BuildingKind kind, int variant, Pose pose, float sca
 
 Object& Plot::prop(const art::Piece& piece, smash::Stuff stuff, Pose pose, float scale) {
     const Vec3 size = piece.size * scale;
-    const bool slight = std::min(size.x, size.z) <= kSlightUpTo && stuff != smash::Stuff::Munitions;
+    const bool slight = std::min(size.x, size.z) <= kSlightUpTo ;
     PropsController& prop = smash::addProp(props_, piece, slight ? tags::kTree : tags::kEnv, stuff, pose, scale);
     prop.object().add<Knockable>().yieldsToCars = slight;
     if (std::max(size.x, size.z) >= kMappedFrom) mark({pose, size, piece.color});
@@ -63,11 +64,16 @@ Object& Plot::prop(art::Prop kind, int variant, Pose pose, float scale) {
     return prop(art::propArt(kind, variant), smash::Stuff::Metal, pose, scale);
 }
 
-Object& Plot::tree(art::Tree kind, int variant, Pose pose, float scale) {
-    art::Piece piece = art::treeArt(kind, variant);
+Object& Plot::tree(art::Tree kind, int variant, Pose pose, float scale, float drawDistance) {
+ art::Piece piece = art::treeArt(kind, variant);
     piece.farFrom = kTreesDetailedUpTo;
-    piece.drawDistance = std::min(piece.drawDistance, kTreesDrawnUpTo);
+    piece.drawDistance = drawDistance;
     return prop(piece, smash::Stuff::Wood, pose, scale);
+}
+
+void Plot::explosive(const art::Piece& piece, Pose pose) {
+    makeWreckable(art::place(props_, piece, pose), piece, tags::kDummyObject);
+    if (piece.size.z >= kMappedFrom) mark({pose, piece.size, piece.color});
 }
 
 Object& Plot::decor(const art::Piece& piece, Pose pose, float scale) {

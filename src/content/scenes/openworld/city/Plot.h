@@ -16,14 +16,19 @@ public:
         Color color;
     };
 
-    explicit Plot(Object& city);
+    /// Metres from the camera: in a town this large most trees have to go early.
+ static constexpr float kTreesUpTo = 170;
+
+ explicit Plot(Object& city);
 
     /// Shells, rockets and the monster bring it down.
     Object& building(art::BuildingKind kind, int variant, Pose pose, float scale = 1);
     /// The monster breaks it, and so does a fast car if it is slight.
     Object& prop(const art::Piece& piece, smash::Stuff stuff, Pose pose, float scale = 1);
     Object& prop(art::Prop kind, int variant, Pose pose, float scale = 1);
-    Object& tree(art::Tree kind, int variant, Pose pose, float scale = 1);
+    Object& tree(art::Tree kind, int variant, Pose pose, float scale = 1, float drawDistance = kTreesUpTo);
+    /// Blows up when shot, or trodden on by the monster. The piece has to outlive it.
+    void explosive(const art::Piece& piece, Pose pose);
     /// Only for the eye.
     Object& decor(const art::Piece& piece, Pose pose, float scale = 1);
     /// A box that nothing breaks, standing on `base` in the owner's space. The monster strides through it.

@@ -1,23 +1,20 @@
 #include "platform/kit/Traffic.h"
 
 #include "ADstuff/MobileQualityManager.h"
-#include "content/art/Effects.h"
 #include "content/art/Vehicles.h"
+#include "content/scenes/openworld/VehicleTemplates.h"
 #include "content/scenes/openworld/city/Parts.h"
 #include "content/sounds/Sounds.h"
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
-#include "openworld/combat/DamageManager.h"
-#include "openworld/police/WantedCaller.h"
 #include "platform/kit/TrafficCar.h"
 #include "platform/navigation/Navigation.h"
-#include "platform/physics/Collider.h"
 
 namespace brontar::openworld::city {
 namespace {
 
 constexpr int kPaintsOfEachCar = 3;
-constexpr float kWantedForACar = 20;
+
 
 struct Density {
     int cars;
@@ -36,16 +33,13 @@ void setDensity(kit::Traffic& traffic, Density density) {
 Template trafficCar(art::Car kind, int paint) {
     return {"TrafficCar", [=](Object& root) {
                 const art::CarArt& art = art::carArt(kind, paint);
-                root.setLayer(layers::kVehicles).tag = tags::kDummyObject;
-                root.add<Collider>(Shape::standingBox(art.size));
+                makeWreckable(root, art, tags::kDummyObject);
                 const art::CarRig rig = art::placeCar(root, art);
                 auto& driver = root.add<kit::TrafficCar>();
                 driver.wheelModels = {rig.wheels.begin(), rig.wheels.end()};
                 driver.wheelRadius = art.wheelRadius;
                 driver.horn = sounds::kHorn;
-                root.add<WantedCaller>(kWantedForACar);
-                root.add<DamageManager>().Effect = art::explosion(2 * art.size.z);
-            }};
+                }};
 }
 
 } // namespace
@@ -55,7 +49,7 @@ kit::Traffic& addTraffic(Object& city, const art::Streets& streets, Object& cent
     traffic.centre = centre;
     traffic.roads.laneOffset = streets.laneOffset;
     NavSettings navigation{
-        .layers = layerMask(layers::kGround, layers::kBuildings, layers::kProps, layers::kScenery, layers::kBoundary)};
+        .layers = layerMask(layers::kGround, layers::kBuildings, layers::kProps, layers::kVehicles, layers::kScenery, layers::kBoundary)};
     const Vec3 verge = Vec3(layout::kRoadWidth / 2);
     for (const art::Streets::Road& road : streets.roads) {
         const Vec3 from = streets.junctions.at(std::size_t(road.from)), to = streets.junctions.at(std::size_t(road.to));
