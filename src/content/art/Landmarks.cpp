@@ -13,10 +13,11 @@ struct GatewayStyle {
     const char* name;
     Color board, letters, posts;
 };
-constexpr GatewayStyle kGateways[]{{"FUNFAIR", kViolet, kLemon, kCherry},  {"MARKET", kCherry, kCream, kPine},
-                                   {"ARMY BASE", kOlive, kSnow, kKhaki},   {"DOCKYARD", kNavy, kSnow, kOrange},
-                                   {"STATION", kPine, kCream, kBrick},     {"HOME", kCream, kCherry, kSnow},
-                                   {"STUNT PARK", kOrange, kSnow, kCobalt}, {"POLICE", kNavy, kSnow, kCobalt}, {"PETROL", kCherry, kSnow, kSunflower}};
+constexpr GatewayStyle kGateways[]{{"FUNFAIR", kViolet, kLemon, kCherry},   {"MARKET", kCherry, kCream, kPine},
+                                   {"ARMY BASE", kOlive, kSnow, kKhaki},    {"DOCKYARD", kNavy, kSnow, kOrange},
+                                   {"STATION", kPine, kCream, kBrick},      {"HOME", kCream, kCherry, kSnow},
+                                   {"STUNT PARK", kOrange, kSnow, kCobalt}, {"POLICE", kNavy, kSnow, kCobalt},
+                                   {"PETROL", kCherry, kSnow, kSunflower}};
 constexpr int kBoardWidth = 512, kBoardHeight = 96;
 
 /// All the names are on one picture, a row each.

@@ -44,12 +44,14 @@ TEST_F(City, EverySpotIsOnTheGroundClearAndWithinReach) {
             const auto ground = physics().ray(spot.position + kUp, -kUp, 2, {layerMask(layers::kGround)});
             ASSERT_TRUE(ground);
             EXPECT_NEAR(ground->point.y, spot.position.y, 0.03f);
-            for (const auto& hit : physics().overlapBox(spot.position + kUp * (each.room.y / 2), each.room, spot.rotation, obstacles))
+            for (const auto& hit :
+                 physics().overlapBox(spot.position + kUp * (each.room.y / 2), each.room, spot.rotation, obstacles))
                 ADD_FAILURE() << hit->object().name << " is in the way";
         }
     EXPECT_GE(carSpots().size(), 30);
     for (const Pose& place : arrivals) {
-        const Pose police = std::ranges::min(policeSpawns(), {}, [&](const Pose& spawn) { return distance(spawn.position, place.position); });
+        const Pose police = std::ranges::min(
+            policeSpawns(), {}, [&](const Pose& spawn) { return distance(spawn.position, place.position); });
         EXPECT_TRUE(world().use<Navigation>().findPath(police.position, place.position, {1.2f, 3}).complete)
             << place.position.x << ", " << place.position.z;
     }
@@ -76,7 +78,8 @@ TEST_F(City, NobodyLeavesItOrFallsThrough) {
 TEST_F(City, AShelledBuildingIsSolidOnlyWhereItStandsAndItsDebrisIsCleared) {
     Building& tower = first<Building>("Tower");
     const auto roofHeight = [&] {
-        const auto roof = physics().ray(tower.object().position() + kUp * 99.0f, -kUp, 99, {layerMask(layers::kBuildings)});
+        const auto roof =
+            physics().ray(tower.object().position() + kUp * 99.0f, -kUp, 99, {layerMask(layers::kBuildings)});
         return roof ? roof->point.y : 0;
     };
     const auto chunks = [&] { return tower.object().allInChildren<BrickCollidersScript>(true).size(); };
@@ -105,7 +108,8 @@ TEST_F(City, ALampStandsUpToAPersonButNotToACar) {
     Object& car = hub().controlled();
     car.setPose({foot.position + road * 8.0f + kUp * 0.2f, facing(-road)});
     play("press Accelerate");
-    waitUntil("the lamp's fall", [&] { return !lamp->intact(); }, 4);
+    waitUntil(
+        "the lamp's fall", [&] { return !lamp->intact(); }, 4);
     play("frames 3");
     EXPECT_GT(length(car.get<Body>()->velocity()), 4);
 }

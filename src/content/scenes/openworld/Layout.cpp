@@ -66,7 +66,8 @@ std::vector<Pose> carSpots() {
             if (isRoad(column, row)) spots.push_back(onRoad(column, row, kWest, kKerbside));
     constexpr float kBay = 3.4f, kBayRow = 13;
     for (const art::Site& carPark : kCarParks)
-        spots.insert(spots.end(), {on(carPark, -3 * kBay, -kBayRow), on(carPark, kBay, 0, kSouth), on(carPark, 2 * kBay, kBayRow)});
+        spots.insert(spots.end(),
+                     {on(carPark, -3 * kBay, -kBayRow), on(carPark, kBay, 0, kSouth), on(carPark, 2 * kBay, kBayRow)});
     return spots;
 }
 

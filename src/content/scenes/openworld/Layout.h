@@ -35,9 +35,12 @@ inline constexpr art::Site kCentralPark{6, 5, 2, 2, art::Ground::Park};
 inline constexpr art::Site kPortalSquare{6, 7, 1, 1, art::Ground::Plaza};
 /// Bare, level tarmac for the ramp and parking courses: 217 m along x and 158 m along z.
 inline constexpr art::Site kCourseGround{10, 5, 4, 3, art::Ground::Tarmac};
-inline constexpr std::array kCarParks{art::Site{4, 3, 1, 1, art::Ground::CarPark}, art::Site{8, 1, 1, 1, art::Ground::CarPark}, art::Site{10, 9, 1, 1, art::Ground::CarPark}};
-inline constexpr std::array kSites{kAirport, kArmyBase,      kDockyard,   kFunfair,     kStation,      kMarket,
-                                   kHome,    kPoliceStation, kPetrolPump, kCentralPark, kPortalSquare, kCourseGround, kCarParks[0], kCarParks[1], kCarParks[2]};
+inline constexpr std::array kCarParks{art::Site{4, 3, 1, 1, art::Ground::CarPark},
+                                      art::Site{8, 1, 1, 1, art::Ground::CarPark},
+                                      art::Site{10, 9, 1, 1, art::Ground::CarPark}};
+inline constexpr std::array kSites{kAirport,      kArmyBase,     kDockyard,      kFunfair,     kStation,
+                                   kMarket,       kHome,         kPoliceStation, kPetrolPump,  kCentralPark,
+                                   kPortalSquare, kCourseGround, kCarParks[0],   kCarParks[1], kCarParks[2]};
 
 /// The middle of a site, on its surface.
 Vec3 centreOf(const art::Site& site);

@@ -50,10 +50,10 @@ void addParked(World& world, const std::string& name, float kilograms) {
     const art::Piece& piece = vehicleArt(name);
     const auto build = [name, &piece, kilograms](Object& root) {
         art::addModel(root, piece);
-makeWreckable(root, piece, tags::kParkedCar);
+        makeWreckable(root, piece, tags::kParkedCar);
         root.add<Body>(kilograms).centreOfMass = kUp * piece.size.y * 0.2f;
         root.add<CarNames>(name);
-        };
+    };
     world.addResource(parkedPath(name), {"Parked" + name, build});
 }
 

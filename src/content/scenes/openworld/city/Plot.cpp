@@ -53,7 +53,7 @@ Object& Plot::building(art::BuildingKind kind, int variant, Pose pose, float sca
 
 Object& Plot::prop(const art::Piece& piece, smash::Stuff stuff, Pose pose, float scale) {
     const Vec3 size = piece.size * scale;
-    const bool slight = std::min(size.x, size.z) <= kSlightUpTo ;
+    const bool slight = std::min(size.x, size.z) <= kSlightUpTo;
     PropsController& prop = smash::addProp(props_, piece, slight ? tags::kTree : tags::kEnv, stuff, pose, scale);
     prop.object().add<Knockable>().yieldsToCars = slight;
     if (std::max(size.x, size.z) >= kMappedFrom) mark({pose, size, piece.color});
@@ -65,7 +65,7 @@ Object& Plot::prop(art::Prop kind, int variant, Pose pose, float scale) {
 }
 
 Object& Plot::tree(art::Tree kind, int variant, Pose pose, float scale, float drawDistance) {
- art::Piece piece = art::treeArt(kind, variant);
+    art::Piece piece = art::treeArt(kind, variant);
     piece.farFrom = kTreesDetailedUpTo;
     piece.drawDistance = drawDistance;
     return prop(piece, smash::Stuff::Wood, pose, scale);

@@ -17,9 +17,9 @@ public:
     };
 
     /// Metres from the camera: in a town this large most trees have to go early.
- static constexpr float kTreesUpTo = 170;
+    static constexpr float kTreesUpTo = 170;
 
- explicit Plot(Object& city);
+    explicit Plot(Object& city);
 
     /// Shells, rockets and the monster bring it down.
     Object& building(art::BuildingKind kind, int variant, Pose pose, float scale = 1);

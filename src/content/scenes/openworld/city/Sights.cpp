@@ -9,7 +9,6 @@
 #include "openworld/Tags.h"
 #include "platform/physics/Collider.h"
 
-
 namespace brontar::openworld::city {
 namespace {
 
@@ -87,7 +86,7 @@ art::FerrisWheelRig addFunfair(const Lot& lot) {
 void addStation(const Lot& lot) {
     Plot& plot = lot.plot;
     lot.pave({0, 0}, sizeOf(lot.site), kPavement, 1, {5, 5});
- lot.pave({-3, 0}, {34, 10}, kPeach, 2, {2.5f, 2.5f});
+    lot.pave({-3, 0}, {34, 10}, kPeach, 2, {2.5f, 2.5f});
     lot.gateway(Gateway::Station, lot.at(2, 0, kEast), 0.8f);
     plot.building(Kind::TownHall, 1, lot.at(6, -34, kWest));
     // An old train stands on a siding, where it can be seen from close by.
@@ -101,8 +100,8 @@ void addStation(const Lot& lot) {
 void addHome(const Lot& lot) {
     Plot& plot = lot.plot;
     lot.mow();
- lot.pave({0, -9}, {3, 22}, kSand, 2, {1.5f, 1.5f});
- lot.pave({11, -12}, {5, 16}, kPavement, 2, {2.5f, 2.5f});
+    lot.pave({0, -9}, {3, 22}, kSand, 2, {1.5f, 1.5f});
+    lot.pave({11, -12}, {5, 16}, kPavement, 2, {2.5f, 2.5f});
     plot.building(Kind::House, 1, lot.at(-3, 7, kSouth), 1.25f);
     lot.gateway(Gateway::Home, lot.at(0, -7), 0.48f);
     plot.decor(art::swimmingPoolArt(), lot.at(13, 5));
@@ -162,11 +161,13 @@ void addAirport(const Lot& lot) {
     const auto park = [&](art::Aircraft kind, Pose pose) {
         // Only the fuselage is solid, so that one can walk under the wings.
         static art::Cache<art::Aircraft, art::Piece> fuselages;
-        plot.explosive(fuselages.get(kind, [&] {
-            art::Piece piece = art::aircraftArt(kind);
-            piece.size.x *= 0.15f;
-            return piece;
-        }), pose);
+        plot.explosive(fuselages.get(kind,
+                                     [&] {
+                                         art::Piece piece = art::aircraftArt(kind);
+                                         piece.size.x *= 0.15f;
+                                         return piece;
+                                     }),
+                       pose);
     };
     park(art::Aircraft::Airliner, lot.at(-16, -55, 165));
     park(art::Aircraft::Airliner, lot.at(-62, -14, kNorth));
@@ -183,7 +184,7 @@ void addArmyBase(const Lot& lot) {
     lot.pave({0, 14}, {2 * kHalf, kHalf - kFront}, kKhaki, 1, {12, 12});
     lot.pave({0, -20}, {12, 118}, kAsphalt, 2);
     lot.pave({12, -56}, {12, 12}, kAsphalt);
- for (float north = -74; north < 30; north += 8) lot.pave({0, north}, {0.35f, 4}, kSunflower, 3);
+    for (float north = -74; north < 30; north += 8) lot.pave({0, north}, {0.35f, 4}, kSunflower, 3);
     lot.gateway(Gateway::ArmyBase, lot.at(0, kFront), 1.05f);
     const std::vector<Vec2> fence{{kGate, kFront}, {kHalf, kFront},  {kHalf, kHalf},
                                   {-kHalf, kHalf}, {-kHalf, kFront}, {-kGate, kFront}};
@@ -250,7 +251,9 @@ void addBoats(Plot& plot) {
 }
 
 void addStuntPark(const Lot& lot) {
-    lot.pave({0, 0}, sizeOf(lot.site), kAsphalt.shaded(1.45f), 1, {12, 12}); lot.gateway(Gateway::StuntPark, lot.at(-sizeOf(lot.site).x / 2, 0, kEast), 0.8f); }
+    lot.pave({0, 0}, sizeOf(lot.site), kAsphalt.shaded(1.45f), 1, {12, 12});
+    lot.gateway(Gateway::StuntPark, lot.at(-sizeOf(lot.site).x / 2, 0, kEast), 0.8f);
+}
 
 /// A target, benches and flowers on the lawn where the sky-dive ends.
 void addCentralPark(const Lot& lot) {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kPaintsOfEachCar = 3;
 
-
 struct Density {
     int cars;
     /// Metres from the player.
@@ -39,7 +38,7 @@ Template trafficCar(art::Car kind, int paint) {
                 driver.wheelModels = {rig.wheels.begin(), rig.wheels.end()};
                 driver.wheelRadius = art.wheelRadius;
                 driver.horn = sounds::kHorn;
-                }};
+            }};
 }
 
 } // namespace
@@ -48,8 +47,8 @@ kit::Traffic& addTraffic(Object& city, const art::Streets& streets, Object& cent
     auto& traffic = city.create("Traffic").add<kit::Traffic>();
     traffic.centre = centre;
     traffic.roads.laneOffset = streets.laneOffset;
-    NavSettings navigation{
-        .layers = layerMask(layers::kGround, layers::kBuildings, layers::kProps, layers::kVehicles, layers::kScenery, layers::kBoundary)};
+    NavSettings navigation{.layers = layerMask(layers::kGround, layers::kBuildings, layers::kProps, layers::kVehicles,
+                                               layers::kScenery, layers::kBoundary)};
     const Vec3 verge = Vec3(layout::kRoadWidth / 2);
     for (const art::Streets::Road& road : streets.roads) {
         const Vec3 from = streets.junctions.at(std::size_t(road.from)), to = streets.junctions.at(std::size_t(road.to));
