@@ -122,6 +122,15 @@ TEST_F(DriversTest, OnlyAFewLateInterstitialsAreFollowedByAnAppOpenAd) {
     }
 }
 
+TEST_F(DriversTest, AsShippedOnlyARealReturnBringsAnAppOpenAd) {
+    play("wait 160");
+    ASSERT_TRUE(breakShows());
+    play("tap AdClose");
+    EXPECT_FALSE(shows("direct.appopen"));
+    leaveAndReturn();
+    EXPECT_TRUE(shows("direct.appopen"));
+}
+
 TEST_F(DriversTest, AStaleAppOpenAdGivesWayToTheOtherNetworkWhoseOverlayComesDown) {
     reachMenu();
     play("device clock 14400");

@@ -80,6 +80,12 @@ TEST_F(SaveFileTest, OddValuesAreSkippedOrHeldInRangeAndTheRestIsRead) {
     EXPECT_EQ(saved().GetStarsCount(), 4);
 }
 
+TEST_F(SaveFileTest, AnAbsurdlyNestedValueIsSkipped) {
+    constexpr std::size_t kDepth = 200'000;
+    open(R"({"levelData":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + R"(,"rageCount":5})");
+    EXPECT_EQ(saved().rageCount, 5);
+}
+
 TEST_F(SaveFileTest, CoinsKeptInMemoryAreWrittenOnPauseAndOnQuit) {
     open();
     saved().coinCount = 11;

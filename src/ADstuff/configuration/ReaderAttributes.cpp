@@ -5,6 +5,8 @@
 #include "ADstuff/promotion/PromotedPictures.h"
 #include "platform/services/Device.h"
 
+#include <span>
+
 namespace brontar {
 namespace {
 

@@ -6,6 +6,8 @@ namespace brontar::maplevels {
 namespace {
 
 using Json = nlohmann::ordered_json;
+/// An ordered object copies its members as it grows, by recursion, so a deeply nested file would overflow the stack.
+using ReadJson = nlohmann::json;
 
 /// Every number in the file is a count or an index. The limit leaves room to add to any of them.
 constexpr double kLargestNumber = 1e9;
@@ -71,7 +73,7 @@ Json written(T value) {
 }
 
 template <class T>
-void overwrite(T& value, const Json& json) {
+void overwrite(T& value, const ReadJson& json) {
     if constexpr (std::same_as<T, bool>) {
         if (json.is_boolean()) value = json.get<bool>();
     } else if constexpr (std::same_as<T, int>) {
@@ -81,7 +83,7 @@ void overwrite(T& value, const Json& json) {
     } else if constexpr (std::ranges::range<T>) {
         if (!json.is_array()) return;
         value.clear();
-        for (const Json& entry : json) {
+        for (const ReadJson& entry : json) {
             typename T::value_type item{};
             overwrite(item, entry);
             value.push_back(item);
@@ -141,7 +143,7 @@ bool SaveState::spend(int price) {
 std::string toJson(const SaveState& state) { return written(state).dump(); }
 
 bool overwriteFromJson(SaveState& state, std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
+    const ReadJson json = ReadJson::parse(text, nullptr, false);
     if (!json.is_object()) return false;
     overwrite(state, json);
     return true;

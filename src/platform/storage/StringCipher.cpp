@@ -5,6 +5,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 namespace brontar {
 namespace {
 

@@ -2,7 +2,10 @@
 
 #include "platform/ui/Font.h"
 
+#include <bit>
 #include <charconv>
+#include <map>
+#include <span>
 
 namespace brontar::ui {
 namespace {
