@@ -165,6 +165,24 @@ Template dustBurst(float size, Color color, Afterwards afterwards) {
     return effect("Dust", size, {cloud, grit}, afterwards);
 }
 
+Template collapseDust(float size, Color color, Afterwards afterwards) {
+    const Emitter skirt{.sprite = Sprite::Puff,
+                        .burst = 10,
+                        .life = {0.9f, 1.4f},
+                        .offset = kUp * 0.16f,
+                        .cone = {78, 88},
+                        .speed = {2.2f, 3.2f},
+                        .drag = 3.6f,
+                        .lift = 0.25f,
+                        .size = {0.22f, 0.32f},
+                        .growth = 1.8f,
+                        .spin = {-60, 60},
+                        .colors = {color, color.withAlpha(0.85f), gone(color)},
+                        .tints = {kWhite, kWhite.shaded(0.88f)},
+                        .lit = true};
+    return effect("CollapseDust", size, {skirt}, afterwards);
+}
+
 Template explosion(float size, Afterwards afterwards) {
     const Emitter smoke{.sprite = Sprite::Puff,
                         .burst = 7,
@@ -356,8 +374,8 @@ Template fireBreath(float length, Color color) {
     cinders.stretch = 0.03f;
     cinders.colors = {kWhite, hot, gone(color)};
     return effect("FireBreath", length,
-                  {jet(48, 1, 0.3f, {hot, color, color, color, dying.withAlpha(0.85f), gone(kSoot)}),
-                   jet(44, 0.72f, 0.16f, {kWhite, paler(hot, 0.6f), hot, hot.withAlpha(0.8f), gone(color)}), cinders});
+                  {jet(48, 1, 0.42f, {hot, color, color, color, dying.withAlpha(0.85f), gone(kSoot)}),
+                   jet(44, 0.72f, 0.21f, {kWhite, paler(hot, 0.6f), hot, hot.withAlpha(0.8f), gone(color)}), cinders});
 }
 
 Template missileTrail(float size) {
@@ -398,16 +416,16 @@ Template rageAura(float height, Color color) {
                         .additive = 0.3f};
     const Emitter licks{
         .sprite = Sprite::Flame,
-        .rate = 44,
-        .life = {0.4f, 0.6f},
-        .offset = kUp * 0.3f,
-        .extent = {0.05f, 0.18f, 0.05f},
+        .rate = 30,
+        .life = {0.3f, 0.45f},
+        .offset = kUp * 0.08f,
+        .extent = {0.05f, 0.04f, 0.05f},
         .cone = kLevel,
         .speed = {7, 9},
         .drag = 26,
         .lift = 2.4f,
         .attached = true,
-        .size = {0.32f, 0.48f},
+        .size = {0.16f, 0.26f},
         .growth = 0.5f,
         .tilt = 10,
         .colors = {gone(color), blend(color, kFlameYellow, 0.4f).withAlpha(0.7f), color.withAlpha(0.7f), gone(color)},

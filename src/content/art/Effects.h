@@ -16,6 +16,8 @@ enum class Afterwards { Destroy, Stay };
 
 /// `size` is about the width of the cloud, ball or spray.
 Template dustBurst(float size, Color color = rgb(0xD9CBB4), Afterwards afterwards = Afterwards::Destroy);
+/// Rolls out over the ground from the foot of a falling building that is `size` wide.
+Template collapseDust(float size, Color color = rgb(0xEFE4D0), Afterwards afterwards = Afterwards::Destroy);
 /// A flash, a fireball, sparks and smoke.
 Template explosion(float size, Afterwards afterwards = Afterwards::Destroy);
 /// A ring that races over the ground, for stamps and roars.

@@ -7,6 +7,9 @@
 namespace brontar::art {
 namespace {
 
+/// Brings the flame down on what it burns.
+constexpr float kFlameDipDegrees = 10;
+
 /// The rig is scaled to the monster's height, so the effects below it are sized in heights.
 Ref<Particles> addDormant(Object& parent, const Template& effect, Vec3 place = kZero) {
     Object& holder = parent.create(effect.name, place);
@@ -22,6 +25,7 @@ MonsterFlair& MonsterFlair::addTo(const Monster& body, Animator& animator, Color
     Object& rig = *body.root;
     MonsterFlair& flair = rig.add<MonsterFlair>();
     flair.flame_ = addDormant(*body.mouth, fireBreath(fireReach));
+    flair.flame_->object().setLocalEuler({kFlameDipDegrees, 0, 0});
     flair.aura_ = addDormant(rig, rageAura(1, glow));
     flair.rageRing_ = addDormant(rig, shockwave(3, glow, Afterwards::Stay), kUp * 0.03f);
     flair.footDust_ = addDormant(rig, dustBurst(0.22f, rgb(0xD9CBB4), Afterwards::Stay));

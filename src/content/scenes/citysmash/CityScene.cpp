@@ -74,9 +74,9 @@ TimeHandler& addCountdown(GamePlay_Handler& level, Player_Controller& monster, O
 std::vector<Ref<Object>> addIntroCameras(Object& holder) {
     std::vector<Ref<Object>> cameras;
     for (int character = 0; character < kMonsterCount; ++character) {
-        const Vec3 place = Vec3{character % 2 ? -0.7f : 0.7f, 0.7f, 1.35f} * kMonsterHeight;
+        const Vec3 place = Vec3{character % 2 ? -0.75f : 0.75f, 0.95f, 1.55f} * kMonsterHeight;
         cameras.emplace_back(
-            holder.create("IntroCamera", place).setLocalRotation(facing(kUp * kMonsterHeight * 0.45f - place)));
+            holder.create("IntroCamera", place).setLocalRotation(facing(kUp * kMonsterHeight * 0.55f - place)));
     }
     return cameras;
 }

@@ -152,7 +152,9 @@ private:
         std::vector<Ref<Object>> starts;
         for (const Cell cell : kStarts) {
             const Vec3 place = flat(block(cell).centre);
-            starts.emplace_back(parent.create("Start", place).setRotation(facing(-place)));
+            // Square to the grid, so that its first steps lead into a row of buildings and not across a junction.
+            const float heading = std::round(yawOf(-place) / 90) * 90;
+            starts.emplace_back(parent.create("Start", place).setEuler({0, heading, 0}));
         }
         return starts;
     }

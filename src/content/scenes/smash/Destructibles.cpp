@@ -16,8 +16,9 @@ namespace {
 using art::Afterwards;
 using art::BuildingKind;
 
+constexpr Color kPlaster = rgb(0xF3EADA);
 constexpr float kBlow = 10;
-constexpr int kChunksPerStage = 7;
+constexpr int kChunksPerStage = 8;
 constexpr int kChunksPerProp = 4;
 /// In metres: buildings up to the first height fall to one blow, up to the second to two, and taller ones to three.
 constexpr float kOneBlowHeight = 13.5f, kTwoBlowHeight = 31;
@@ -38,11 +39,13 @@ BuildingStructure addStage(Object& root, const art::PlacedBuilding& placed, std:
 
     Object& effect = root.create("Dust", centre);
     effect.setActive(false);
-    const Color dust = blend(rgb(0xD9CBB4), placed.art.color, 0.3f);
-    addWhenNeeded(effect, art::dustBurst(width * (last ? 1.5f : 1.1f), dust, Afterwards::Stay));
-    if (last) effect.add<Crash>(0.9f, "Building_Collapse");
+    addWhenNeeded(effect, art::dustBurst(width * 1.4f, blend(kPlaster, placed.art.color, 0.25f), Afterwards::Stay));
+    if (last) {
+        addWhenNeeded(effect.create("Skirt", -kUp * centre.y), art::collapseDust(width, kPlaster, Afterwards::Stay));
+        effect.add<Crash>(0.9f, "Building_Collapse");
+    }
 
-    const Heap heap{centre, size, kChunksPerStage, 3.0f * scale, kBuildingPush};
+    const Heap heap{centre, size, kChunksPerStage, 3.6f * scale, kBuildingPush};
     return {placed.stages[index], addChunks(root, placed.art, heap, scale), effect};
 }
 

@@ -6,6 +6,28 @@
 #include "smash/monster/Player_Controller.h"
 
 namespace brontar::smash {
+namespace {
+
+/// From straight behind, the monster hides its own blows. This turns the follow point, and so swings the camera round
+/// to one side, while the monster stands and fights.
+class SideGlance : public Component {
+public:
+    explicit SideGlance(Player_Controller& monster) : monster_(monster) {}
+
+    void onStep() override {
+        constexpr float kDegrees = 32, kSwingDegreesPerSecond = 70, kReturnDegreesPerSecond = 40;
+        const bool fighting = monster_->AttackingHit || monster_->m_Speed == 0;
+        yaw_ = fighting ? moveTowards(yaw_, kDegrees, kSwingDegreesPerSecond * clock().delta())
+                        : moveTowards(yaw_, 0, kReturnDegreesPerSecond * clock().delta());
+        object().setLocalEuler({0, -yaw_, 0});
+    }
+
+private:
+    Ref<Player_Controller> monster_;
+    float yaw_ = 0;
+};
+
+} // namespace
 
 void Director::onAfterFrame() {
     const auto current = std::ranges::find_if(shots, [](const Ref<Object>& shot) { return shot && shot->active(); });
@@ -51,7 +73,7 @@ Camera& addMainCamera(Object& parent, Object& monster, float height, float reach
 
 FollowCamera addFollowCamera(Object& parent, Player_Controller& monster, float height, float reach) {
     Object& rig = parent.create("FollowRig");
-    trail(rig, monster.object(), height);
+    trail(rig, monster.object(), height).DummyPos.front()->add<SideGlance>(monster);
     Director& director = parent.create("Director").add<Director>();
     director.shots = {rig};
     return {addMainCamera(director.object(), monster.object(), height, reach), director};

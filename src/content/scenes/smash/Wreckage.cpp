@@ -10,8 +10,8 @@ namespace brontar::smash {
 namespace {
 
 // Metres a second.
-constexpr float kSlowestThrow = 11, kFastestThrow = 24;
-constexpr float kOutwardSpeed = 11;
+constexpr float kSlowestThrow = 12, kFastestThrow = 27;
+constexpr float kOutwardSpeed = 17;
 /// At true gravity, chunks this large would seem to float.
 constexpr float kGravityPerScale = 3.2f;
 /// Scaled seconds after a chunk has landed. The rules remove it at 2.
