@@ -53,7 +53,7 @@ void addPausePanel(Object& canvas, Level& level) {
     const Window paused = window(canvas, "PausePanel", "PAUSED", kSmallWindow, kBlueTone);
     level.PausePanel = paused.root;
     level.PauseButton->get<ui::Button>()->onClick = {action<&Level::DailoguePause>(level), hide(*level.PauseButton)};
-    level.Pause100txt = addCashRow(paused.body, "Pause100txt", 76, Icon::Cash, "CASH");
+    level.Pause100txt = addCashRow(paused.body, "Pause100txt", 76, Icon::Coin, "CASH");
     level.Pause100 =
         addBonusButton(*level.Pause100txt, "Pause100", "+100", action<&Level::CashDoublePP>(level)).object();
     paragraph(paused.body, "Hint", at(kTop, {0, -160}, {560, 96}),
@@ -88,7 +88,7 @@ void addWinPanel(Object& canvas, Level& level) {
         addBonusButton(*lines.TotalEarnTxt, "Rewardbtn", "+0", action<&SuccessText::CashDoubleSP>(lines));
     lines.Rewardbtn = twice.object();
     lines.Reward2X = twice.object().findChild("Label")->get<ui::Text>();
-    level.CashTextSS = addCashRow(won.body, "CashTextSS", 312, Icon::Cash, "CASH");
+    level.CashTextSS = addCashRow(won.body, "CashTextSS", 312, Icon::Coin, "CASH");
     addBonusButton(*level.CashTextSS, "Bonus250", "+250", action<&Level::CashDoubleSP>(level));
     addMainButton(won.body, "Next", Icon::Next, "NEXT", action<&Level::Btn_Next>(level));
     addExits(won.body, level, true);
@@ -97,7 +97,7 @@ void addWinPanel(Object& canvas, Level& level) {
 void addFailPanel(Object& canvas, Level& level, TimeHandler& countdown) {
     const Window failed = window(canvas, "levelFailedPanel", "LEVEL FAILED", kSmallWindow, kRedTone);
     countdown.levelFailedPanel = failed.root;
-    level.Fail100txt = addCashRow(failed.body, "Fail100txt", 76, Icon::Cash, "CASH");
+    level.Fail100txt = addCashRow(failed.body, "Fail100txt", 76, Icon::Coin, "CASH");
     level.Fail100 =
         addBonusButton(*level.Fail100txt, "Fail100", "+100", action<&Level::CashDoubleFaill>(level)).object();
     paragraph(failed.body, "Hint", at(kTop, {0, -160}, {560, 96}),

@@ -87,7 +87,7 @@ void addTopics(Mainmenu& guide, Object& body) {
                                       {{Icon::Trophy, "Win a level to open the next."},
                                        {Icon::Video, "In City Smash a video also opens the next level."},
                                        {Icon::Star, "Map levels have three difficulties, each worth a star."},
-                                       {Icon::Cash, "Smashing pays for new monsters and upgrades."}});
+                                       {Icon::Coin, "Smashing pays for new monsters and upgrades."}});
     guide.settingsPanel = addTopic(body, "settingsPanel", action<&Mainmenu::CloseSettings>(guide),
                                    {{Icon::Hand, "Steer with the stick under your left thumb."},
                                     {Icon::Fist, "Attack with the buttons under your right."},

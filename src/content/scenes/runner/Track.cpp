@@ -100,6 +100,24 @@ std::vector<Edge> causewayProfile(const Land& land, int slice) {
             {kLandHalfWidth + kShore, kSeaLevel}};
 }
 
+/// Fine detail in the middle lane, which gives the smallest monster a sense of its size and speed.
+void addRoadStuds(SplinePath& path, float end) {
+    constexpr float kSpacing = 4, kRun = 40;
+    for (float from = -kRun; from < end; from += kRun) {
+        MeshBuilder mesh;
+        mesh.color(palette::kSunflower).glow(0.3f);
+        for (float at = from; at < from + kRun; at += kSpacing)
+            for (const float offset : {-1.7f, 1.7f}) {
+                const Pose pose = beside(path, at, offset);
+                mesh.panel(pose.position + kUp * 0.03f, pose.rotation * kRight * 0.09f,
+                           pose.rotation * kForward * 0.7f);
+            }
+        Model& studs = path.object().create("Studs").add<Model>(mesh.build());
+        studs.castsShadow = false;
+        studs.drawDistance = 70;
+    }
+}
+
 /// Sends a thrown car spinning off the road, clear of even the smallest monster's camera.
 class Tumble : public Component {
 public:
@@ -210,6 +228,7 @@ void addTrack(SplinePath& path, const LevelPlan& plan) {
     layStrips(
         path.object(), plan.length + kBeyondFinish, [&](float at) { return path.poseAt(at); },
         [&](int slice) { return causewayProfile(landOf(plan.setting), slice); });
+    addRoadStuds(path, plan.length);
     Random random(std::uint64_t(plan.number));
     addRoadside(path, plan, random);
     addOffshore(path, plan, random);

@@ -89,7 +89,7 @@ void addStats(PlayerSelection& s, Object& sheet) {
     const auto add = [&](StatRow row, std::array<const char*, 3> names, const char* caption, Tone tone, Icon which,
                          Action buy) {
         row.bar = statBar(sheet, names[0], at(kTopLeft, {26, -top - 6}, {270, 52}), tone, which, caption);
-        ui::Button& key = button(sheet, names[1], at(kTopRight, {-22, -top}, {156, 64}), kYellowTone, Icon::Cash, "0",
+        ui::Button& key = button(sheet, names[1], at(kTopRight, {-22, -top}, {156, 64}), kYellowTone, Icon::Coin, "0",
                                  std::move(buy));
         row.button = key.object();
         row.price = captionOf(key, names[2]);
@@ -122,7 +122,7 @@ void addChoices(PlayerSelection& screen, SelectionExits& exits, Object& sheet, O
     screen.selectbtn = choices;
 
     ui::Button& unlock =
-        button(sheet, "unlockbtn", foot, kYellowTone, Icon::Cash, "0", action<&PlayerSelection::unlockPlayer>(screen));
+        button(sheet, "unlockbtn", foot, kYellowTone, Icon::Coin, "0", action<&PlayerSelection::unlockPlayer>(screen));
     screen.unlockbtn = unlock.object();
     screen.unlocktext = captionOf(unlock, "unlocktext");
     icon(unlock, "Lock", at(kMidRight, {-20, 4}, {58, 58}), Icon::Lock);
@@ -179,7 +179,7 @@ void buildScene(Scene& scene) {
     roundButton(canvas, "Next", centred({88, 88}, {kStageX + 310, 0}), kBlueTone, Icon::Right,
                 action<&PlayerSelection::Nextbtn>(picker));
     picker.scoreManager = stage.add<ScoreManager>();
-    picker.scoreManager->score = counter(canvas, "score", at(kTopRight, {-24, -24}, {240, 60}), Icon::Cash);
+    picker.scoreManager->score = counter(canvas, "score", at(kTopRight, {-24, -24}, {240, 60}), Icon::Coin);
 
     Object& sheet = panel(canvas, "Stats", centred({490, 490}, {372, -24}));
     addStats(picker, sheet);

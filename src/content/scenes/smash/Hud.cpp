@@ -129,7 +129,7 @@ Hud addHud(Object& canvas, GamePlay_Handler& level, Player_Controller& monster) 
         label(display, "EnemyCountText", at(kTop, {0, -80}, {420, 40}), "THE TANKS ARE HERE!", 28, kCentre, kBadText);
     pulse(*level.EnemyCountText).setActive(false);
 
-    level.SText = counter(canvas, "SText", at(kTopRight, {-108, -26}, {190, 56}), Icon::Cash);
+    level.SText = counter(canvas, "SText", at(kTopRight, {-108, -26}, {190, 56}), Icon::Coin);
     level.ScoreBar = level.SText->object().parent();
     level.PauseButton =
         roundButton(canvas, "PauseButton", at(kTopRight, {-20, -18}, {72, 72}), kBlueTone, Icon::Pause).object();
