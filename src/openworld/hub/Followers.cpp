@@ -4,28 +4,25 @@
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/police/PoliceAISpawner.h"
 #include "openworld/police/PoliceManAI.h"
+#include "platform/kit/Minimap.h"
 
 namespace brontar::followers {
 
 void switchTo(Object& controlled) {
     MainControllerOpenWorld::instance->centreTrafficOn(controlled);
-    // The minimap's target.
-
+    if (kit::Minimap::instance) kit::Minimap::instance->target = controlled;
     if (PoliceAISpawner::instance) PoliceAISpawner::instance->SwitchTarget(controlled);
     if (EnemySpawner::Instance) EnemySpawner::Instance->player = controlled;
 }
 
 void takeBearings() {
-    // The waypoints' camera.
-
     if (PoliceAISpawner::instance) PoliceAISpawner::instance->TargetReset();
     if (PoliceManAI::instance) PoliceManAI::instance->PoliceManTargetReset();
 }
 
 void returnTo(Object& character) {
     MainControllerOpenWorld::instance->centreTrafficOn(character);
-    // The minimap's target.
-
+    if (kit::Minimap::instance) kit::Minimap::instance->target = character;
     if (PoliceAISpawner::instance) {
         PoliceAISpawner::instance->Target = character;
         if (PoliceManAI::instance) PoliceManAI::instance->Target = character;

@@ -12,6 +12,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
 #include "smash/citysmash/TimeHandler.h"
+#include "openworld/onfoot/SkyDive.h"
+#include "platform/kit/OrbitCamera.h"
 
 namespace brontar {
 namespace {
@@ -33,7 +35,7 @@ void MainControllerOpenWorld::onWake() {
         prefs().setInt(kHintsShownKey, 1);
     }
     can_AutoJump = false;
-    // The parachute's in-flight flag.
+    ParachuteReports::flightUiShown = false;
     if (MobileQualityManager::Instance && MobileQualityManager::ram < kLeastMemoryForFog)
         if (const auto environment = Environment::current(world())) environment->look.fog = false;
     world().screen().targetFrameRate = 60;
@@ -105,7 +107,7 @@ void MainControllerOpenWorld::DeadPerson() {
     closeOffers();
     wastedPanel->setActive(true);
     Map->setActive(false);
-    // The on-foot camera lets go.
+    PlayerCamera->get<kit::OrbitCamera>()->setEnabled(false);
     ChangePos = true;
 }
 
@@ -196,10 +198,10 @@ void MainControllerOpenWorld::BlastSoundFunc() { audioSource->playOnce(BlastSoun
 void MainControllerOpenWorld::CoinSoundFunc() { audioSource->playOnce(CoinSound); }
 
 void MainControllerOpenWorld::Auto_behindCam_on() {
-    // The on-foot camera swings behind.
+    PlayerCamera->get<kit::OrbitCamera>()->followBehind = true;
     callAfter<&MainControllerOpenWorld::Auto_behindCam_off>(1);
 }
 
-void MainControllerOpenWorld::Auto_behindCam_off() {}
+void MainControllerOpenWorld::Auto_behindCam_off() { PlayerCamera->get<kit::OrbitCamera>()->followBehind = false; }
 
 } // namespace brontar
