@@ -2,6 +2,8 @@
 
 #include "ADstuff/Ads.h"
 #include "openworld/hub/Followers.h"
+#include "openworld/onfoot/SkyDive.h"
+#include "platform/kit/Parachute.h"
 #include "smash/monster/Player_Controller.h"
 
 namespace brontar {
@@ -36,12 +38,12 @@ Routine MainControllerOpenWorld::OpenWorldWithDelay() {
     PlayerCamera->setActive(true);
     co_await waitRealSeconds(2);
 
-    // PARACHUTE
+    parachuite->get<kit::Parachute>()->open();
     Map->setActive(true);
     co_await waitRealSeconds(2);
 
     MonsterRepelledUi->setActive(false);
-    // FLAG
+    ParachuteReports::showFlightUiOnce();
     BrontorMode->setActive(false);
     followers::takeBearings();
 }

@@ -5,15 +5,15 @@
 #include "frame/AudioClipManager.h"
 #include "frame/Globalscript.h"
 #include "frame/ProgressCount.h"
+#include "openworld/onfoot/SkyDive.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/kit/Car.h"
+#include "platform/kit/OrbitCamera.h"
 #include "platform/render/Environment.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
 #include "smash/citysmash/TimeHandler.h"
-#include "openworld/onfoot/SkyDive.h"
-#include "platform/kit/OrbitCamera.h"
 
 namespace brontar {
 namespace {

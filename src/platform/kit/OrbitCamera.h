@@ -15,7 +15,7 @@ public:
     };
 
     Ref<Character> target;
-    Framing walking{5, 2.2f, 0.45f}, aiming{3.1f, 1.9f, 0.8f}, gliding{8.5f, 2.4f, 0};
+    Framing walking{5.2f, 2.05f, 0.55f}, aiming{3.1f, 1.9f, 0.8f}, gliding{8.5f, 2.4f, 0};
     /// Degrees down, to which it comes back while he walks or glides.
     float walkingPitch = 9, glidingPitch = 32;
     /// What it moves in front of.

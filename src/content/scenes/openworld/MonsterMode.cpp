@@ -3,6 +3,7 @@
 #include "content/art/Effects.h"
 #include "content/art/Palette.h"
 #include "content/scenes/openworld/Layout.h"
+#include "content/scenes/openworld/hero/Guides.h"
 #include "content/scenes/smash/Enemies.h"
 #include "content/scenes/smash/FollowCamera.h"
 #include "content/scenes/smash/Hud.h"
@@ -53,6 +54,7 @@ Object& addPortal(Handles& handles) {
     }
     portal.add<Model>(ring.build());
     art::portalSwirl(2 * kPortalRadius).build(portal.create("Swirl", middle));
+    addWaypoint(handles, portal, widgets::Icon::Portal, widgets::kPurpleTone).height = 2 * kPortalRadius + 8;
     smash::addMarker(portal, 2 * kPortalRadius + 4, 0.8f, palette::kViolet).setActive(true);
     sounds::addLoop(portal, sounds::kPortal, 0.6f, 60);
     return portal;

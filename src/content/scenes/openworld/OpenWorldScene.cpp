@@ -9,6 +9,8 @@
 #include "content/scenes/openworld/Rides.h"
 #include "content/scenes/openworld/Screens.h"
 #include "content/scenes/openworld/Vehicles.h"
+#include "content/scenes/openworld/hero/Guides.h"
+#include "content/scenes/openworld/hero/Hero.h"
 #include "content/scenes/openworld/police/Police.h"
 #include "content/scenes/smash/Destructibles.h"
 #include "content/services/SceneAds.h"
@@ -57,16 +59,7 @@ Handles addHub(Scene& scene) {
 /// Bare objects for the hub's links that no builder has filled.
 void addStandIns(Handles& handles) {
     MainControllerOpenWorld& hub = handles.hub;
-    if (!hub.PlayerCamera) {
-        hub.PlayerCamera = addView(handles.scene, "PlayerCamera").object().setPosition({0, 3, -7});
-        hub.PlayerCamera->setActive(true);
-    }
-    if (!hub.OnFootPlayer) {
-        hub.OnFootPlayer = handles.scene.create("OnFootPlayer");
-        hub.OnFootPlayer->add<Collider>(Shape::standingCapsule(0.4f, 1.8f));
-        hub.PhonePick->setActive(true);
-    }
-    for (Ref<Object>* link : {&hub.Map, &hub.AdPanels[0], &hub.policeaispawner, &hub.HeliCamera, &hub.HeliCanvas})
+    for (Ref<Object>* link : {&hub.AdPanels[0], &hub.policeaispawner, &hub.HeliCamera, &hub.HeliCanvas})
         if (!*link) (*link = handles.scene.create("StandIn"))->setActive(false);
 }
 
@@ -95,7 +88,11 @@ void buildScene(Scene& scene) {
 
     const City city = addCity(handles);
 
-    // The hero, his controls, the minimap, the pedestrians and the opening plane.
+    addHero(handles);
+    addMinimap(handles, city.map);
+    addWeaponPickups(handles);
+    addPedestrians(handles, city.streets);
+    addOpeningPlane(handles);
 
     addStandIns(handles);
 

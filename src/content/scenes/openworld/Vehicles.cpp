@@ -7,7 +7,6 @@
 #include "frame/Layers.h"
 #include "openworld/vehicles/CarInteractionScripts.h"
 #include "openworld/vehicles/CarNames.h"
-#include "openworld/vehicles/PlayerInteractionScript.h"
 #include "platform/kit/ChaseCamera.h"
 #include "platform/kit/DrivePad.h"
 #include "platform/physics/Collider.h"
@@ -53,7 +52,6 @@ void addDoors(Handles& handles) {
         addDoorButton(handles, "CarEnterBtn", true, "GET IN", action<&CarInteractionScripts::CarEnterFunc>(doors))
             .object();
     hub.CarExitBtn = addDoorButton(handles, "CarExitBtn", false, "GET OUT", action<&Hub::CarOutFunc>(hub)).object();
-    if (!hub.OnFootPlayer->get<PlayerInteractionScript>()) hub.OnFootPlayer->add<PlayerInteractionScript>();
 }
 
 void addPedal(kit::DrivePad& pad, const char* name, const Place& place, Tone tone, Icon which, kit::Pedal pedal) {

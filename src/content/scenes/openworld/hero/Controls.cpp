@@ -19,7 +19,7 @@ using namespace widgets;
 using Pad = kit::CharacterPad;
 using Slots = WeaponEquipScript;
 
-constexpr float kSlotSize = 78, kSlotPitch = 88, kSlotsAboveBottom = 30;
+constexpr float kSlotSize = 70, kSlotPitch = 78, kSlotsAboveBottom = 40;
 
 void addHealthBar(Object& parent, kit::Character& character) {
     ui::Image& gauge = statBar(parent, "HealthImage", at(kTopLeft, {215, -24}, {240, 34}), kRedTone, Icon::Heart);
@@ -65,10 +65,9 @@ ui::Image& addActionButtons(Object& parent, Pad& pad) {
 
 /// An empty key whose first child is the weapon's picture.
 ui::Button& addSlotKey(Object& parent, std::string name, const Place& place, Tone tone, const Place& picturePlace) {
-    Object& key = card(parent, std::move(name), place, tone);
-    ui::Image& weapon = picture(key, "Picture", picturePlace, {});
-    weapon.setEnabled(false);
-    weapon.object().setSiblingIndex(0);
+    const ui::Shape look{.radius = 18, .top = tone.light, .bottom = tone.main, .outlineWidth = 3, .outline = kInk};
+    Object& key = shape(parent, std::move(name), place, look).object();
+    picture(key, "Picture", picturePlace, {}).setEnabled(false);
     ui::Button& button = makeButton(key);
     button.interactable = false;
     return button;
@@ -86,9 +85,10 @@ void addSlot(Object& row, Slots& slots, int slot) {
     ui::Button& draw =
         addSlotKey(row, "Slot" + number, at(kBottom, {x, kSlotsAboveBottom}, Vec2(kSlotSize)), kBlueTone, stretch(9));
     // A tab above the weapon in hand puts it away again.
-    ui::Button& stow = addSlotKey(row, "Stow" + number, at(kBottom, {x, kSlotsAboveBottom + kSlotPitch}, {kSlotSize, 56}),
-                                  kSlateTone, at(kMidLeft, {7, 0}, {38, 38}));
-    icon(stow, "Arrow", at(kMidRight, {-7, 0}, {24, 24}), Icon::Down);
+    ui::Button& stow =
+        addSlotKey(row, "Stow" + number, at(kBottom, {x, kSlotsAboveBottom + kSlotPitch}, {kSlotSize, 56}), kSlateTone,
+                   at(kMidLeft, {7, 0}, {34, 34}));
+    icon(stow, "Arrow", at(kMidRight, {-7, 0}, {22, 22}), Icon::Down);
     stow.object().setActive(false);
     slots.buttons.emplace_back(draw);
     slots.buttonsEquiped.emplace_back(stow);
@@ -116,8 +116,9 @@ void addWeaponSlots(Handles& handles, Object& parent, kit::Fighter& fighter, ui:
     slots.itemManager = fighter;
     slots.FightImg = fightPicture;
     slots.equipSlots = int(kHeroWeapons.size());
-    Object& row = group(parent, "WeaponSlots");
-    Object& fist = card(row, "Fist", at(kBottom, {-1.5f * kSlotPitch, kSlotsAboveBottom}, Vec2(kSlotSize)), kOrangeTone);
+    Object& row = group(parent, "WeaponSlots", at(kBottomRight, {-334, 0}, {4 * kSlotPitch, kSlotSize}));
+    Object& fist =
+        card(row, "Fist", at(kBottom, {-1.5f * kSlotPitch, kSlotsAboveBottom}, Vec2(kSlotSize)), kOrangeTone);
     icon(fist, "Icon", stretch(14), Icon::Fist);
     makeButton(fist, action<&Slots::Punch>(slots));
     for (const HeroWeapon& weapon : kHeroWeapons) {

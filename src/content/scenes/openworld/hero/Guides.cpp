@@ -22,9 +22,8 @@ TexturePtr paintArrow() {
 
 void addPlaceMarkers(Scene& scene) {
     // In the order of `layout::Place`.
-    constexpr std::array<Icon, layout::kPlaceCount> kSigns{Icon::Star,   Icon::Flag,  Icon::Home,
-                                                           Icon::Police, Icon::Plane, Icon::Cart,
-                                                           Icon::Tank,   Icon::Crane, Icon::Fuel};
+    constexpr std::array<Icon, layout::kPlaceCount> kSigns{
+        Icon::Star, Icon::Flag, Icon::Home, Icon::Police, Icon::Plane, Icon::Cart, Icon::Tank, Icon::Crane, Icon::Fuel};
     Object& signs = scene.create("PlaceMarkers");
     for (int place = 0; place < layout::kPlaceCount; ++place)
         addMapMarker(signs.create("Marker", layout::arrival(layout::Place(place)).position),
@@ -61,6 +60,7 @@ void addMinimap(Handles& handles, TexturePtr texture) {
     map.smallPlace = corner;
     map.fullPlace = centred({660, 660});
     map.worldSize = 2 * layout::kHalfSize;
+    map.smallSpan = 130;
     map.target = hub.OnFootPlayer;
     map.trail = addTrail(handles);
     map.picture = hub.minimap = group(view, "minimap", centred({1, 1})).add<ui::RawImage>();
@@ -69,12 +69,15 @@ void addMinimap(Handles& handles, TexturePtr texture) {
     map.marks = group(view, "Marks");
     map.arrow = picture(view, "Arrow", centred({28, 28}), paintArrow()).object();
 
-    shape(frame, "Edge", stretch(-2), {.radius = 16, .top = kClear, .bottom = kClear, .outlineWidth = 9, .outline = kInk});
-    shape(frame, "Rim", stretch(1), {.radius = 13, .top = kClear, .bottom = kClear, .outlineWidth = 4, .outline = kWhite});
+    shape(frame, "Edge", stretch(-2),
+          {.radius = 16, .top = kClear, .bottom = kClear, .outlineWidth = 9, .outline = kInk});
+    shape(frame, "Rim", stretch(1),
+          {.radius = 13, .top = kClear, .bottom = kClear, .outlineWidth = 4, .outline = kWhite});
     const Action toggle = action<&kit::Minimap::toggleSize>(map);
     makeButton(frame, toggle);
     makeButton(dimmer, toggle);
-    Object& close = roundButton(frame, "CloseMap", at(kTopRight, {84, 0}, {68, 68}), kRedTone, Icon::Close, toggle).object();
+    Object& close =
+        roundButton(frame, "CloseMap", at(kTopRight, {84, 0}, {68, 68}), kRedTone, Icon::Close, toggle).object();
     close.setActive(false);
     map.resized.subscribe(map, [&hub, &dimmer, &close](bool full) {
         hub.minimap->color.a = full ? 1 : kSmallMapAlpha;

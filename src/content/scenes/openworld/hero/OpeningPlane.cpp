@@ -21,7 +21,7 @@ using namespace widgets;
 using Hub = MainControllerOpenWorld;
 
 /// From the drop zone. Wherever he jumps on the way, he can drift to it.
-constexpr Vec3 kFlightStart{0, 135, -100};
+constexpr Vec3 kFlightStart{0, 180, -110};
 constexpr float kFlightSpeed = 12, kFlightSeconds = 10;
 /// From the end of the tail ramp, which is the plane's origin, to its model.
 constexpr Vec3 kAirframeOffset{0, -1.2f, 12};
@@ -119,7 +119,8 @@ void addCountdown(Handles& handles, StartCutSceneScript& script) {
     Object& screen = group(handles.hud, "EveryoneOffUi");
     hub.EveryoneOffUi = screen;
     ribbon(screen, "Title", at(kTop, {0, -24}, {460, 76}), "EVERYONE OFF IN");
-    script.countdownText = label(screen, "countdownText", at(kTop, {0, -100}, {220, 84}), "10s", 72, kCentre, kGoldText);
+    script.countdownText =
+        label(screen, "countdownText", at(kTop, {0, -100}, {220, 84}), "10s", 72, kCentre, kGoldText);
     hub.jumpBtn = pulse(button(handles.hud, "jumpBtn", at(kBottomRight, {-50, 56}, {290, 104}), kGreenTone,
                                Icon::Parachute, "JUMP!", action<&Hub::JumpFromPlane>(hub)));
 }
@@ -138,7 +139,8 @@ void addOpeningPlane(Handles& handles) {
     hub.StartCam->add<ON_Enable_Disable_Off>().AI_Obj = addSeatedHero(*flight.plane);
 
     Object& extras = handles.scene.create("Parachutists").setLayer(layers::kPeople);
-    for (int number = 0; number < std::ssize(kExtraCanopies); ++number) flight.extras.emplace_back(addExtra(extras, number));
+    for (int number = 0; number < std::ssize(kExtraCanopies); ++number)
+        flight.extras.emplace_back(addExtra(extras, number));
 }
 
 } // namespace brontar::openworld

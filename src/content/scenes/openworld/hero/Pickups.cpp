@@ -70,7 +70,7 @@ void addWeaponPickups(Handles& handles) {
     for (std::size_t kind = 0; kind < kHeroWeapons.size(); ++kind) {
         const HeroWeapon& weapon = kHeroWeapons[kind];
         Object& notice = toast(handles.hud, "WeaponNotice", std::string(weapon.name) + ": tap its slot to draw it",
-                               weapon.icon, at(kBottom, {0, 190}, {560, 60}));
+                               weapon.icon, at(kTop, {0, -196}, {600, 56}));
         notice.add<Disable_Me>(kNoticeSeconds);
         const MeshPtr stand = modelStand(weapon.glow);
         for (std::size_t spot = kind; spot < spots.size(); spot += kHeroWeapons.size())
