@@ -91,6 +91,14 @@ bool Fingers::hold(const std::string& widget, bool down) {
     return target.has_value();
 }
 
+void Fingers::swipe(Vec2 pixels) {
+    const Vec2 middle = Vec2(world_.screen().width(), world_.screen().height()) / 2.0f;
+    Input& input = world_.use<Input>();
+    input.touchDown(++nextFinger_, middle);
+    input.touchMove(nextFinger_, middle + pixels);
+    input.touchUp(nextFinger_, middle + pixels);
+}
+
 bool Fingers::stillHolding(const std::string& widget) {
     const auto found = held_.find(widget);
     if (found == held_.end()) return false;

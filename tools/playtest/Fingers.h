@@ -37,6 +37,9 @@ public:
     /// Presses or releases, as needed.
     bool hold(const std::string& widget, bool down);
 
+    /// A flick of so many pixels from the middle of the screen, which turns a camera.
+    void swipe(Vec2 pixels);
+
     bool holding(const std::string& widget) const { return held_.contains(widget); }
     void releaseAll();
 

@@ -8,7 +8,7 @@ namespace brontar::playtest {
 
 Mode openWorldMode() {
     return {"world", [](Session&, Words&) { return std::string(openworld::kSceneName); },
-            [](World&) { return MainControllerOpenWorld::instance ? makeRoamingBot() : nullptr; }};
+            [](World& world) { return MainControllerOpenWorld::instance ? makeRoamingBot(world) : nullptr; }};
 }
 
 } // namespace brontar::playtest

@@ -2,6 +2,7 @@
 
 #include "openworld/Tags.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/onfoot/WeaponEquipScript.h"
 #include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Car.h"
 #include "platform/kit/Traffic.h"
@@ -12,9 +13,9 @@ namespace {
 
 using Hub = MainControllerOpenWorld;
 
-constexpr float kDriveSeconds = 30, kFightSeconds = 10, kLookSeconds = 0.5f;
+constexpr float kDriveSeconds = 30, kFightSeconds = 20, kLookSeconds = 0.5f;
 /// Metres.
-constexpr float kFightRange = 30, kGunRange = 60, kJunctionReached = 9, kBrakingDistance = 28;
+constexpr float kFightRange = 30, kGunRange = 60, kDoorRange = 6, kJunctionReached = 9, kBrakingDistance = 28;
 
 float awayFrom(const Object& a, const Object& b) { return length(flat(a.position() - b.position())); }
 
@@ -32,7 +33,7 @@ bool isDrivable(const Object& object) {
     return names && !isHelicopter(names->CarName);
 }
 
-bool isWeapon(const Object&) { return false; }
+bool isWeapon(const Object& object) { return bool(object.get<CollectableWeapon>()); }
 
 /// Notices when the player has got nowhere for a while, and then asks for a moment's dodge.
 class Headway {
@@ -61,6 +62,8 @@ private:
 
 class RoamingBot : public Bot {
 public:
+    explicit RoamingBot(float now) : turnBegan_(now) {}
+
     Outcome think(World& world, Fingers& fingers) override {
         const Hub& hub = *Hub::instance;
         if (hub.wastedPanel->active()) return Outcome::Lost;
@@ -78,7 +81,7 @@ public:
         } else if (Hub::BrontarMode) rampage(fingers);
         else if (hub.carControl) drive(world, *hub.carControl, fingers);
         else if (hub.heliModel) fly(fingers);
-        else if (hub.OnFootPlayer->active()) walk(hub, fingers);
+        else if (hub.OnFootPlayer->active()) walk(*hub.OnFootPlayer, fingers);
         return Outcome::Playing;
     }
 
@@ -95,9 +98,26 @@ private:
         });
     }
 
-    void walk(const Hub& hub, Fingers& fingers) {
-        const Object& hero = *hub.OnFootPlayer;
-        if (vehicle_ && !fingers.tryTap("CarEnterBtn")) walkTo(hero, vehicle_->position(), fingers);
+    void walk(const Object& hero, Fingers& fingers) {
+        const WeaponEquipScript& arms = *WeaponEquipScript::instance;
+        if (!arms.isEquipped) fingers.tryTap("WeaponEquipScript.EquipWeaponFunction");
+        const bool fights = foe_ && awayFrom(*foe_, hero) < kFightRange && now_ - turnBegan_ < kFightSeconds;
+        fingers.hold("CharacterPad.pressAttack", fights);
+        if (fights) {
+            face(hero, *foe_, fingers);
+            if (!arms.isEquipped) walkTo(hero, foe_->position(), fingers);
+            else fingers.hold("Stick", false);
+        } else if (arms.collectedWeapons.empty() && weapon_ && awayFrom(*weapon_, hero) < kGunRange)
+            walkTo(hero, weapon_->position(), fingers);
+        else if (vehicle_ && (awayFrom(*vehicle_, hero) > kDoorRange || !fingers.tryTap("CarEnterBtn")))
+            walkTo(hero, vehicle_->position(), fingers);
+    }
+
+    /// He aims where the camera looks, and a swipe over the open screen turns that.
+    static void face(const Object& hero, const Object& target, Fingers& fingers) {
+        constexpr float kPixelsPerDegree = 1, kLongestSwipe = 40;
+        const float turn = bearing(Camera::main(hero.world())->object(), hero.position(), target.position());
+        fingers.swipe({std::clamp(turn * kPixelsPerDegree, -kLongestSwipe, kLongestSwipe), 0});
     }
 
     void walkTo(const Object& hero, Vec3 goal, Fingers& fingers) {
@@ -153,12 +173,12 @@ private:
     Ref<kit::Traffic> traffic_;
     Headway headway_;
     Random whim_;
-    float now_ = 0, nextLook_ = 0, turnBegan_ = 0;
+    float now_ = 0, nextLook_ = 0, turnBegan_;
     int heading_ = -1, cameFrom_ = -1;
 };
 
 } // namespace
 
-std::unique_ptr<Bot> makeRoamingBot() { return std::make_unique<RoamingBot>(); }
+std::unique_ptr<Bot> makeRoamingBot(World& world) { return std::make_unique<RoamingBot>(world.clock().time()); }
 
 } // namespace brontar::playtest

@@ -6,6 +6,6 @@
 
 namespace brontar::playtest {
 
-std::unique_ptr<Bot> makeRoamingBot();
+std::unique_ptr<Bot> makeRoamingBot(World& world);
 
 } // namespace brontar::playtest

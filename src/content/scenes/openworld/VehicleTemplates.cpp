@@ -1,7 +1,9 @@
 #include "content/scenes/openworld/VehicleTemplates.h"
 
 #include "content/art/Effects.h"
+#include "content/art/Palette.h"
 #include "content/art/Vehicles.h"
+#include "content/art/city/Modeller.h"
 #include "content/scenes/openworld/Ammunition.h"
 #include "content/sounds/Banks.h"
 #include "frame/Layers.h"
@@ -83,12 +85,26 @@ void makeDrivable(kit::Car& car, Vec3 size, const SoundClip& engine) {
     addMachineGun(root.child(vehicleChild::kGun));
 }
 
+/// In water, floats take the place of the wheels.
+void addFloats(Object& root, const art::CarRig& rig) {
+    static const MeshPtr kFloat = art::Modeller().paint(art::palette::kOrange).ellipsoid(kZero, {0.4f, 0.4f, 0.8f}, 6).build();
+    auto& water = root.add<WaterCheckScript>();
+    water.OriginalTyre = rig.root.create("Tyres");
+    water.DummyTyre = rig.root.create("Floats");
+    water.DummyTyre->setActive(false);
+    for (const auto& wheel : rig.wheels) {
+        wheel->setParent(water.OriginalTyre.get(), Object::Keep::LocalPlace);
+        art::place(*water.DummyTyre, {.name = "Float", .mesh = kFloat}, {wheel->localPosition()});
+    }
+}
+
 void buildCar(Object& root, const CarKind& kind) {
     const art::CarRig rig = art::placeCar(root, art::carArt(kind.shape, kind.paint));
     kit::Car& car = kit::addCar(root, {rig.art.size, rig.art.wheelRadius, rig.art.hubs, rig.wheels, kCarKilograms});
     car.topSpeed = kind.topSpeed;
     car.acceleration = kind.acceleration;
     makeDrivable(car, rig.art.size, sounds::kCarEngine);
+    addFloats(root, rig);
     car.skidSound = sounds::addLoop(*root.findChild("Boot"), sounds::kSkid, 0);
     addRocketTube(root.child(vehicleChild::kRockets));
 }
