@@ -87,7 +87,8 @@ void makeDrivable(kit::Car& car, Vec3 size, const SoundClip& engine) {
 
 /// In water, floats take the place of the wheels.
 void addFloats(Object& root, const art::CarRig& rig) {
-    static const MeshPtr kFloat = art::Modeller().paint(art::palette::kOrange).ellipsoid(kZero, {0.4f, 0.4f, 0.8f}, 6).build();
+    static const MeshPtr kFloat =
+        art::Modeller().paint(art::palette::kOrange).ellipsoid(kZero, {0.4f, 0.4f, 0.8f}, 6).build();
     auto& water = root.add<WaterCheckScript>();
     water.OriginalTyre = rig.root.create("Tyres");
     water.DummyTyre = rig.root.create("Floats");
