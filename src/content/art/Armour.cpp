@@ -1,4 +1,5 @@
 #include "content/art/Cache.h"
+#include "content/art/Tracks.h"
 #include "content/art/Vehicles.h"
 #include "content/art/city/Modeller.h"
 
@@ -16,7 +17,6 @@ struct Parts {
 };
 
 void addTrackedHull(Modeller& m, Vec3 size, Color color) {
-    constexpr float kTrackWidth = 0.9f, kTrackHeight = 1.15f;
     const float end = size.z / 2;
     m.paint(color).slab({{0.4f - end, 0.45f},
                          {-end, 1.2f},
@@ -27,11 +27,12 @@ void addTrackedHull(Modeller& m, Vec3 size, Color color) {
                         size.x - kTrackWidth);
     m.bothSides([&] {
         const Vec3 base((size.x - kTrackWidth) / 2, 0, 0);
-        const Vec2 bottom(kTrackWidth, size.z - 1.4f), top(kTrackWidth, size.z);
+        const Vec2 bottom(kTrackWidth, size.z - 2 * kTrackOverhang), top(kTrackWidth, size.z);
         m.wear(Picture::TankTrack).taperedBox(base, bottom, top, kTrackHeight, {0, 0}, kRightFace);
         m.paint(kCharcoal).taperedBox(base, bottom, top, kTrackHeight, {0, 0}, kFrontFace | kBackFace | kLeftFace);
         m.paint(color.shaded(0.85f))
-            .taperedBox(base + kUp * kTrackHeight, top + 0.1f, top - Vec2(0.1f, 0.9f), 0.25f, {0, 0}, kNoBottom);
+            .taperedBox(base + kUp * kTrackHeight, top + 2 * kMudguardRim, top - Vec2(0.1f, 0.9f), 0.25f, {0, 0},
+                        kNoBottom);
         m.lamp().plate({size.x * 0.25f, 1.2f, end + 0.02f}, {0.4f, 0.22f});
     });
     m.wear(Picture::Fan, 0, color).ground({0, size.y + 0.02f, 1.1f - end}, {1.8f, 1.1f});

@@ -1,12 +1,10 @@
 #include "openworld/vehicles/HelicopterCamera.h"
 
 #include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Launcher.h"
 
 namespace brontar {
-namespace {
-constexpr int kGunChild = 6, kRocketChild = 7;
-}
 
 void FollowTargetCamera::onEnable() {
     placed_ = false;
@@ -22,10 +20,10 @@ void FollowTargetCamera::onStep() {
                       blend(object().rotation(), wanted.rotation, RotationFolowForce * clock().delta())});
 }
 
-void WeoponControlScript::ShootRocket() { fire(kRocketChild); }
+void WeoponControlScript::ShootRocket() { fire(vehicleChild::kRockets); }
 
 void WeoponControlScript::onFrame() {
-    if (IsShooting) fire(kGunChild);
+    if (IsShooting) fire(vehicleChild::kGun);
 }
 
 void WeoponControlScript::fire(int child) const {

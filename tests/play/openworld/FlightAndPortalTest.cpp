@@ -1,3 +1,4 @@
+#include "openworld/hub/Scenery.h"
 #include "openworld/police/PoliceAISpawner.h"
 #include "openworld/vehicles/HelicopterController.h"
 #include "platform/kit/Car.h"
@@ -42,6 +43,28 @@ TEST_P(EveryHelicopter, IsEnteredFlownFiredLandedAndLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flight, EveryHelicopter, testing::Values("Heli01", "Heli02"));
+
+TEST_F(OpenWorldTest, AVehicleOrderedFromAHelicopterArrivesClearOfIt) {
+    goToOpenGround();
+    parkBeside("Heli01");
+    getIn();
+    const Vec3 start = hub().heliModel->position();
+    play("tap PhonePick\n wait 0.5\n tap ArmyApp\n tap Tank02\n wait 2");
+    EXPECT_GT(distance(world().findByName("ParkedTank02(Clone)")->position(), start), 8);
+    EXPECT_LT(distance(hub().heliModel->position(), start), 0.5f);
+}
+
+TEST_F(OpenWorldTest, TheMonsterBowlsOverAPalm) {
+    const Ref<Object> palm = world().first<TreeHit>()->object();
+    const Vec3 stood = palm->position();
+    hub().BrontorMode->setActive(true);
+    Object& monster = Player_Controller::instance->object();
+    monster.setPosition(stood - monster.forward() * 8.0f);
+    waitUntil(
+        "its fall", [&] { return distance(palm->position(), stood) > 1; }, 3);
+    pass(2.1);
+    EXPECT_FALSE(palm);
+}
 
 class PortalTrip : public OpenWorldTest, public testing::WithParamInterface<bool> {};
 

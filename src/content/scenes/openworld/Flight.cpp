@@ -82,15 +82,14 @@ void arm(kit::Launcher& launcher, const art::AircraftRig& rig) {
     launcher.assistRange = 200;
 }
 
-/// The rules count on the order of the children: 0 is where the pilot gets out, 1 is what the camera follows, and 6
-/// and 7 are the gun and the rockets.
+/// The rules find the children by their places: see `vehicleChild`.
 void buildHelicopter(Object& root, art::Aircraft kind) {
     const Vec3 size = art::aircraftArt(kind).size;
     root.setLayer(layers::kVehicles);
     root.create("Exit", {-size.x / 2 - 1.5f, 0.3f, 0});
     root.create("CameraTarget", kUp * size.y / 2.0f);
+    root.create("Delivery", {size.x / 2 + 7, 1, size.z / 2 + 5});
     const art::AircraftRig rig = art::placeAircraft(root, kind);
-    Object& sound = root.create("Sound");
     root.create("EnemySpawnPoint", {0, 26, 80});
     root.create("EnemyEndPoint", {0, 52, 220});
     arm(addMachineGun(root.create("Gun")), rig);
@@ -100,7 +99,7 @@ void buildHelicopter(Object& root, art::Aircraft kind) {
     HelicopterController& flight = root.add<HelicopterController>();
     flight.HelicopterModel = root.add<Body>(2500);
     flight.HelicopterModel->frozenRotation = {.x = true, .z = true};
-    flight.HelicopterSound = sounds::addLoop(sound, sounds::kRotor, 0);
+    flight.HelicopterSound = sounds::addLoop(root.create("Sound"), sounds::kRotor, 0);
     flight.EffectiveHeight = kLiftFadesAt;
     flight.ForwardForce = 32;
     flight.ForwardTiltForce = 14;

@@ -16,6 +16,7 @@
 #include "openworld/hub/MonsterReports.h"
 #include "openworld/hub/Portal.h"
 #include "openworld/hub/SmallComponents.h"
+#include "openworld/hub/Viewpoints.h"
 #include "platform/animation/Animator.h"
 #include "platform/kit/DamageReceiver.h"
 #include "platform/physics/Collider.h"
@@ -111,12 +112,14 @@ Object& addTimeline(Handles& handles, portalColider& trigger, Pose spot) {
     return timeline;
 }
 
-/// Shots strike only this part, so that each counts once, by the rule for "Brontar". It also treads on the traffic.
+/// Shots strike only this part, so that each counts once, by the rule for "Brontar". It also treads on the traffic and
+/// fells palms.
 void addHide(Player_Controller& monster) {
     Physics& physics = monster.use<Physics>();
     physics.setLayersMeet(layers::kMonster, layers::kProjectiles, false);
+    physics.setLayersMeet(layers::kMonster, layers::kTrees, false);
     physics.setLayerMeetsOnly(layers::kMonsterHide,
-                              layerMask(layers::kProjectiles, layers::kVehicles, layers::kPeople));
+                              layerMask(layers::kProjectiles, layers::kVehicles, layers::kPeople, layers::kTrees));
     Object& hide = monster.object().create("Hide").setLayer(layers::kMonsterHide);
     hide.tag = tags::kBrontar;
     hide.add<Collider>(Shape::standingBox(Vec3{0.4f, 0.95f, 0.4f} * kMonsterMetres)).setFriction(0);
@@ -204,6 +207,7 @@ void addMonsterMode(Handles& handles) {
     const Pose spot{portal.position(), portal.rotation() * aroundAxis(kUp, 180)};
     hub.PortalTimeLine = trigger.PortalTimeLine = addTimeline(handles, trigger, spot);
     hub.PortalTimeLine->add<EnableDisableEvent>().OnEnableEvent = hide(addWarning(handles, portal));
+    hub.PortalTimeLine->add<Off_Obj>().Off = portal;
     hub.BrontorMode = trigger.BrontorMode = addRampage(handles, spot);
     addReturn(handles);
 }

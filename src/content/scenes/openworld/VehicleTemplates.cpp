@@ -2,6 +2,7 @@
 
 #include "content/art/Effects.h"
 #include "content/art/Palette.h"
+#include "content/art/Tracks.h"
 #include "content/art/Vehicles.h"
 #include "content/art/city/Modeller.h"
 #include "content/scenes/openworld/Ammunition.h"
@@ -10,6 +11,7 @@
 #include "openworld/Tags.h"
 #include "openworld/combat/Damage.h"
 #include "openworld/combat/DamageManager.h"
+#include "openworld/hub/Scenery.h"
 #include "openworld/hub/SmallComponents.h"
 #include "openworld/police/WantedCaller.h"
 #include "openworld/vehicles/CarNames.h"
@@ -110,6 +112,15 @@ void buildCar(Object& root, const CarKind& kind) {
     addRocketTube(root.child(vehicleChild::kRockets));
 }
 
+void addRollingTreads(Object& root, const art::ArmourRig& rig) {
+    Model& treads = art::addTreads(rig.root, rig.art.size);
+    auto& chain = treads.object().add<TankChainAnimation>();
+    chain.tankRigidbody = root.get<Body>();
+    chain.leftChainMat = chain.rightChainMat = treads.material;
+    // Slower than the ground goes by, or the links would seem to stand or run backwards at speed.
+    chain.scrollSpeedMultiplier = 0.3f;
+}
+
 /// The cannon takes the place of a car's rockets, and the machine gun turns with it.
 void buildTank(Object& root, art::Armour kind) {
     const art::ArmourRig rig = art::placeArmour(root, kind);
@@ -122,6 +133,7 @@ void buildTank(Object& root, art::Armour kind) {
     tank.turret = rig.turret;
     tank.barrel = rig.barrel;
     tank.barrelExit = cannon;
+    addRollingTreads(root, rig);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "content/scenes/openworld/city/Plot.h"
 
 #include "content/scenes/openworld/VehicleTemplates.h"
+#include "content/sounds/Sounds.h"
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
+#include "openworld/hub/Scenery.h"
 #include "openworld/police/WantedCaller.h"
 #include "openworld/scenery/Knockable.h"
 #include "openworld/scenery/Ruin.h"
@@ -68,7 +70,10 @@ Object& Plot::tree(art::Tree kind, int variant, Pose pose, float scale, float dr
     art::Piece piece = art::treeArt(kind, variant);
     piece.farFrom = kTreesDetailedUpTo;
     piece.drawDistance = drawDistance;
-    return prop(piece, smash::Stuff::Wood, pose, scale);
+    Object& tree = prop(piece, smash::Stuff::Wood, pose, scale);
+    // The monster bowls a palm over in one piece, where other trees splinter.
+    if (kind == art::Tree::Palm) tree.setLayer(layers::kTrees).add<TreeHit>().hitSound = sounds::kWoodCrash;
+    return tree;
 }
 
 void Plot::explosive(const art::Piece& piece, Pose pose) {

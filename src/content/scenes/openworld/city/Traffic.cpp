@@ -48,7 +48,7 @@ kit::Traffic& addTraffic(Object& city, const art::Streets& streets, Object& cent
     traffic.centre = centre;
     traffic.roads.laneOffset = streets.laneOffset;
     NavSettings navigation{.layers = layerMask(layers::kGround, layers::kBuildings, layers::kProps, layers::kVehicles,
-                                               layers::kScenery, layers::kBoundary)};
+                                               layers::kTrees, layers::kScenery, layers::kBoundary)};
     const Vec3 verge = Vec3(layout::kRoadWidth / 2);
     for (const art::Streets::Road& road : streets.roads) {
         const Vec3 from = streets.junctions.at(std::size_t(road.from)), to = streets.junctions.at(std::size_t(road.to));

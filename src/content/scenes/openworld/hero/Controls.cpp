@@ -110,9 +110,22 @@ void showWeaponInHand(Slots& slots) {
     slots.OriginalPosition(slots.weaponSlotMap[held->id]);
 }
 
+/// It shows while he holds that weapon, well away from the thumb that fires it.
+void addDropButton(Object& parent, Slots& slots, const HeroWeapon& weapon) {
+    Object& drop = roundButton(parent, "Drop", at(kBottomRight, {-579, 144}, {56, 56}), kRedTone, Icon::Close,
+                               action<&Slots::DropWeapon>(slots, weapon.id), "DROP")
+                       .object();
+    drop.setActive(false);
+    kit::Fighter& fighter = *slots.itemManager;
+    fighter.rearmed.subscribe(
+        drop, [&drop, &fighter, id = weapon.id] { drop.setActive(fighter.weapon() == fighter.items.at(id)); });
+}
+
 void addWeaponSlots(Handles& handles, Object& parent, kit::Fighter& fighter, ui::Image& fightPicture) {
     // On an object that stays on, so that its locks run out even if he gets into a car meanwhile.
     Slots& slots = handles.scene.create("WeaponEquip").add<Slots>();
+    // Ahead of its waking, for the builder of the pickups.
+    Slots::instance = slots;
     slots.itemManager = fighter;
     slots.FightImg = fightPicture;
     slots.equipSlots = int(kHeroWeapons.size());
@@ -120,9 +133,9 @@ void addWeaponSlots(Handles& handles, Object& parent, kit::Fighter& fighter, ui:
     Object& fist =
         card(row, "Fist", at(kBottom, {-1.5f * kSlotPitch, kSlotsAboveBottom}, Vec2(kSlotSize)), kOrangeTone);
     icon(fist, "Icon", stretch(14), Icon::Fist);
-    makeButton(fist, action<&Slots::Punch>(slots));
     for (const HeroWeapon& weapon : kHeroWeapons) {
         addSlot(row, slots, int(slots.WeaponSpriteNew.size()));
+        addDropButton(parent, slots, weapon);
         slots.WeaponSpriteNew.push_back(sprite(weapon.icon));
         slots.weaponPrefabs.emplace_back(fighter.items.at(weapon.id)->object());
     }
@@ -133,6 +146,8 @@ void addWeaponSlots(Handles& handles, Object& parent, kit::Fighter& fighter, ui:
     auto& interaction = fighter.object().add<PlayerInteractionScript>();
     interaction.ShootIcon = fightPicture;
     interaction.shootSprite = slots.WeaponSpriteNew;
+    makeButton(fist, {action<&Slots::Punch>(slots),
+                      action<&PlayerInteractionScript::ShootIconAssign>(interaction, int(kHeroWeapons.size()))});
 }
 
 /// While he is in the air these take the place of `onTheGround`.

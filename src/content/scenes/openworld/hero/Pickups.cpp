@@ -67,11 +67,13 @@ void addPickup(Object& parent, Pose spot, int kind, const MeshPtr& stand, Object
 void addWeaponPickups(Handles& handles) {
     Object& pickups = handles.scene.create("WeaponPickups").setLayer(layers::kPickups);
     const std::vector<Pose> spots = layout::weaponSpots();
+    WeaponEquipScript& slots = *WeaponEquipScript::instance;
     for (std::size_t kind = 0; kind < kHeroWeapons.size(); ++kind) {
         const HeroWeapon& weapon = kHeroWeapons[kind];
-        Object& notice = toast(handles.hud, "WeaponNotice", std::string(weapon.name) + ": tap its slot to draw it",
+        Object& notice = toast(handles.hud, "WeaponNotice", std::string(weapon.name) + ": tap here to draw it",
                                weapon.icon, at(kTop, {0, -196}, {600, 56}));
         notice.add<Disable_Me>(kNoticeSeconds);
+        makeButton(notice, {action<&WeaponEquipScript::DefaultEquipWeapon>(slots, weapon.id), hide(notice)});
         const MeshPtr stand = modelStand(weapon.glow);
         for (std::size_t spot = kind; spot < spots.size(); spot += kHeroWeapons.size())
             addPickup(pickups, spots[spot], int(kind), stand, notice);
