@@ -1,6 +1,6 @@
-#include "content/art/Effects.h"
 #include "content/art/Palette.h"
 #include "content/art/Vehicles.h"
+#include "content/scenes/openworld/VehicleTemplates.h"
 #include "content/scenes/openworld/police/Fighters.h"
 #include "content/sounds/Banks.h"
 #include "content/sounds/Sounds.h"
@@ -85,7 +85,7 @@ void buildPoliceCar(Object& root) {
     root.add<Collider>(Shape::standingBox(rig.art.size));
     root.add<Body>().kinematic = true;
     root.add<WantedCaller>(kCarPoints);
-    root.add<DamageManager>().Effect = art::explosion(7);
+    root.add<DamageManager>().Effect = burningWreck(rig.art);
     RollingWheels& rolling = root.add<RollingWheels>();
     rolling.wheels = rig.wheels;
     rolling.radius = rig.art.wheelRadius;
