@@ -6,6 +6,8 @@
 #include "openworld/police/PoliceManAI.h"
 #include "openworld/police/PoliceManager.h"
 #include "openworld/police/WantedStarsManager.h"
+#include "platform/kit/Character.h"
+#include "platform/kit/Fighter.h"
 #include "platform/ui/Text.h"
 #include "smash/monster/Player_Controller.h"
 #include "support/OpenWorldTest.h"
@@ -50,6 +52,17 @@ protected:
                 EXPECT_EQ(officer->Target, &quarry);
             }
     }
+    static float health() { return hero().get<kit::Character>()->health(); }
+    /// Turns to the foe and holds the button down.
+    void fight(const Object& foe, const std::function<bool()>& won) {
+        auto& fighter = *hero().get<kit::Fighter>();
+        fighter.equip(fighter.items.begin()->first);
+        hero().setRotation(facing(flat(foe.position() - hero().position())));
+        hub().Auto_behindCam_on();
+        play("wait 1\npress Fight");
+        waitUntil("victory", won, 8);
+        play("release Fight");
+    }
     void becomeTheMonster() {
         waitUntil("the portal", [&] { return bool(world().findByName("Portal")); }, 60);
         hero().setPosition(layout::portal().position);
@@ -84,7 +97,28 @@ TEST_F(Police, FourKillsBringAStarAndACarThatComesByRoad) {
         return !patrol.get<PoliceCar>();
     });
     EXPECT_LT(offRoad, frames / 10);
-    EXPECT_LT(distance(patrol.position(), hero().position()), 16);
+    EXPECT_LT(distance(patrol.position(), hero().position()), 25);
+}
+
+TEST_F(Police, AnOfficerHurtsThePlayerAndCanBeShot) {
+    earnStars(1);
+    const Ref<PoliceManAI> officer = awaitOfficer();
+    waitUntil("a wound", [] { return health() < 100; }, 15);
+    fight(officer->object(), [&] { return officer->dead(); });
+    EXPECT_EQ(manager().killCount, 1);
+    pass(6.1);
+    EXPECT_FALSE(officer);
+}
+
+TEST_F(Police, EnemiesHurtThePlayerSlowlyAndCanBeShot) {
+    EnemySpawner::Instance->ForceRespawn();
+    pass(2);
+    EXPECT_EQ(health(), 100) << "they give him a moment";
+    pass(15);
+    EXPECT_THAT(health(), testing::AllOf(testing::Lt(100), testing::Gt(65)));
+    for (const auto& enemy : std::vector(EnemySpawner::Instance->activeEnemies))
+        fight(*enemy, [&] { return enemy->get<EnemyAI>()->dead(); });
+    EXPECT_EQ(textOf("Kill_Count"), "2");
 }
 
 TEST_F(Police, PointsAloneCallThemOut) {

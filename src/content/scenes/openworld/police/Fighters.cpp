@@ -4,6 +4,7 @@
 #include "content/art/Palette.h"
 #include "content/art/People.h"
 #include "content/scenes/smash/Enemies.h"
+#include "content/scenes/openworld/hero/Guides.h"
 #include "content/sounds/Sounds.h"
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
@@ -38,14 +39,14 @@ struct Gun {
     float reloadSeconds, spreadDegrees;
     const SoundClip& sound;
 };
-constexpr Gun kPistol{art::HandWeapon::Pistol, 3, 1.1f, 4, 2.5f, 4, sounds::kPistol};
-constexpr Gun kRifle{art::HandWeapon::Rifle, 2, 0.4f, 3, 3, 4.5f, sounds::kRifle};
+constexpr Gun kPistol{art::HandWeapon::Pistol, 2, 1.1f, 3, 3.5f, 6, sounds::kPistol};
+constexpr Gun kRifle{art::HandWeapon::Rifle, 1, 0.4f, 4, 3, 6, sounds::kRifle};
 constexpr Gun kRobotCannon{art::HandWeapon::RocketLauncher, 10, 0.9f, 3, 3, 3, sounds::kLaser};
 /// Metres a second.
 constexpr float kShotSpeed = 45;
 
 constexpr float kOfficerPoints = 20, kEnemyPoints = 15, kRobotPoints = 100;
-constexpr float kRobotScale = 8;
+constexpr float kRobotScale = 11;
 constexpr Color kHurtTint{3, 0.9f, 0.8f, 1};
 constexpr float kHurtSeconds = 0.12f;
 
@@ -121,6 +122,7 @@ void issue(PoliceManAI& officer, kit::Launcher& gun) {
 void buildOfficer(Object& root) {
     const int variant = root.world().random().below(art::kOutfitVariants);
     const Walker walker = addWalker(root, tags::kPolice, art::Outfit::Police, variant, kOfficerPoints);
+    addMapMarker(root, widgets::Icon::None, art::palette::kCobalt);
     walker.agent.speed = 4;
     walker.agent.stoppingDistance = 5;
     PoliceManAI& mind = addPoliceMind(root, walker);
@@ -143,6 +145,7 @@ void buildOfficer(Object& root) {
 
 void buildEnemy(Object& root, int variant) {
     const Walker walker = addWalker(root, tags::kEnemy, art::Outfit::Enemy, variant, kEnemyPoints);
+    addMapMarker(root, widgets::Icon::None, art::palette::kCherry);
     walker.agent.speed = 4.2f;
     art::dustBurst(3).build(root.create("Arrival"));
 
@@ -201,10 +204,10 @@ void buildPoliceRobot(Object& root) {
     addRobotArmour(walker.person);
     walker.capsule.setTrigger(false);
     walker.animator.poseDistance = 0;
-    walker.agent.speed = 9;
+    walker.agent.speed = 13;
     walker.agent.radius = kStreetRadius;
     walker.agent.offRoadCost = 4;
-    walker.agent.stoppingDistance = 40;
+    walker.agent.stoppingDistance = 32;
     PoliceManAI& mind = addPoliceMind(root, walker);
     mind.diesAtATouch = false;
     mind.firingRange = 75;

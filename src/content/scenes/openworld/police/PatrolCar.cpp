@@ -3,6 +3,7 @@
 #include "content/scenes/openworld/VehicleTemplates.h"
 #include "content/scenes/openworld/police/Fighters.h"
 #include "content/sounds/Banks.h"
+#include "content/scenes/openworld/hero/Guides.h"
 #include "content/sounds/Sounds.h"
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
@@ -90,6 +91,7 @@ void buildPoliceCar(Object& root) {
     rolling.wheels = rig.wheels;
     rolling.radius = rig.art.wheelRadius;
     addFlashingLights(root.create("Lights", kLightBar));
+    addMapMarker(root, widgets::Icon::Police);
     root.add<Car>().audioSource = sounds::addLoop(root, sounds::kSiren, 0.45f, 140);
 
     NavAgent& agent = root.add<NavAgent>();
@@ -98,11 +100,12 @@ void buildPoliceCar(Object& root) {
     agent.turnRate = 170;
     agent.radius = kStreetRadius;
     agent.offRoadCost = 4;
-    agent.stoppingDistance = 10;
+    // Each stops at its own distance, so that several do not make for one spot.
+    agent.stoppingDistance = root.world().random().range(9, 18);
 
     PoliceCar& driver = root.add<PoliceCar>();
     // It pulls up well short, so that it runs nobody down and the player sees the officer get out.
-    driver.TargetDistance = 16;
+    driver.TargetDistance = agent.stoppingDistance + 6;
     driver.navAgent = agent;
     driver.CarAnim = addDoor(root);
     driver.PoliceMan = policeOfficer();

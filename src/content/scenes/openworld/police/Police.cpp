@@ -1,6 +1,7 @@
 #include "content/scenes/openworld/police/Police.h"
 
 #include "content/scenes/openworld/Layout.h"
+#include "content/scenes/openworld/hero/Guides.h"
 #include "content/scenes/openworld/police/Fighters.h"
 #include "content/widgets/Widgets.h"
 #include "openworld/combat/EnemySpawner.h"
@@ -22,7 +23,7 @@ constexpr float kFirstCarSeconds = 2, kSecondsBetweenCars = 35;
 constexpr int kEnemyVariants = 4;
 
 void addPointsBar(Handles& handles) {
-    Object& panel = plate(handles.roamingHud, "Points", at(kTopLeft, {205, -112}, {330, 70}));
+    Object& panel = plate(handles.roamingHud, "Points", at(kTopLeft, {216, -112}, {330, 70}));
     WantedStarsManager& points = handles.hub.object().add<WantedStarsManager>();
     points.StarProgressBarFullValue = 120;
     points.totaldestructpoints = 600;
@@ -33,7 +34,7 @@ void addPointsBar(Handles& handles) {
 }
 
 std::vector<Ref<Object>> addWantedStars(Handles& handles) {
-    Object& row = group(handles.roamingHud, "Wanted", at(kTopLeft, {205, -66}, {244, 40}));
+    Object& row = group(handles.roamingHud, "Wanted", at(kTopLeft, {216, -66}, {244, 40}));
     icon(row, "Badge", at(kMidLeft, {0, 0}, {40, 40}), Icon::Police);
     return stars(row, "WantedStars", at(kMidRight, {0, 0}, {200, 40}), PoliceManager::kTopLevel);
 }
@@ -90,6 +91,7 @@ void addPolice(Handles& handles) {
 
     manager.RobotAi = police.create("PoliceRobot");
     buildPoliceRobot(*manager.RobotAi);
+    addWaypoint(handles, *manager.RobotAi, Icon::Police, kBlueTone);
     manager.RobotAi->setActive(false);
 }
 
