@@ -87,6 +87,8 @@ void PoliceManAI::aimGun() {
         gun.setLocalRotation(IniPositions.at(CurrentWeapon));
         return;
     }
+    // The monster is hit in the body, not in the ankles.
+    TargetOffsetToUse.y = std::max(TargetOffset.y, kit::aimPointOf(*Target).y - Target->position().y);
     gun.lookAt(Target->position() + TargetOffsetToUse);
     ThisAnim->setFloat("aimPitch", angleDelta(0, gun.euler().x));
 }
@@ -110,7 +112,9 @@ void PoliceManAI::SelectWeapon(int index) {
 }
 
 void PoliceManAI::touchedBy(const Contact& contact) {
-    if (diesAtATouch && (contact.other.hasTag(tags::kBullet) || contact.other.hasTag(tags::kDrivenVehicle))) Die();
+    if (!diesAtATouch) return;
+    for (const char* deadly : {tags::kBullet, tags::kDrivenVehicle, tags::kBrontar})
+        if (contact.other.hasTag(deadly)) Die();
 }
 
 bool PoliceManAI::dead() const { return ThisAnim->getBool("dead"); }

@@ -168,6 +168,10 @@ TEST_F(Police, SendTheRobotAgainstTheMonsterAtTheFourthStar) {
         monster, [&](const kit::Blow& blow) { struck |= blow.attacker == manager().RobotAi; });
     waitUntil("the robot's first hit", [&] { return struck; });
     expectAllToChase(monster);
+
+    manager().RobotAi->setPosition(monster.position() + monster.forward() * 6.0f);
+    pass(1);
+    EXPECT_FALSE(manager().RobotAi->active()) << "the monster's touch wrecks it";
 }
 
 TEST_F(Police, KeepTheRobotBackFromAPlayerOnFoot) {

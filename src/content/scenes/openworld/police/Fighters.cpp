@@ -187,7 +187,7 @@ void addRobotArmour(const art::Person& robot) {
     static const MeshPtr mesh = modelRobotArmour();
     Object& armour = robot.root->create("Armour");
     armour.add<Model>(mesh);
-    addFlashingLights(armour.create("Lights", {0, 1.55f, 0}).setLocalScale(0.6f));
+    addFlashingLights(armour.create("Lights", {0, 1.48f, 0}).setLocalScale(0.85f), 0.55f);
     armour.setParent(robot.chest.get());
 }
 

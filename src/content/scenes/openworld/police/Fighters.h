@@ -9,7 +9,7 @@ namespace brontar::openworld {
 inline constexpr float kStreetRadius = 1.4f;
 
 /// Red and blue in turn, to either side of the object.
-void addFlashingLights(Object& bar);
+void addFlashingLights(Object& bar, float glowSize);
 
 Template policeCar();
 Template policeOfficer();

@@ -90,7 +90,7 @@ void buildPoliceCar(Object& root) {
     RollingWheels& rolling = root.add<RollingWheels>();
     rolling.wheels = rig.wheels;
     rolling.radius = rig.art.wheelRadius;
-    addFlashingLights(root.create("Lights", kLightBar));
+    addFlashingLights(root.create("Lights", kLightBar), 2.4f);
     addMapMarker(root, widgets::Icon::Police);
     root.add<Car>().audioSource = sounds::addLoop(root, sounds::kSiren, 0.45f, 140);
 
@@ -115,7 +115,7 @@ void buildPoliceCar(Object& root) {
 
 } // namespace
 
-void addFlashingLights(Object& bar) {
+void addFlashingLights(Object& bar, float glowSize) {
     constexpr float kPeriodSeconds = 0.6f;
     Particles& flashes = bar.add<Particles>();
     for (const auto& [side, color] : {std::pair(-1.0f, rgb(0xFF2A20)), {1.0f, rgb(0x2C8CFF)}})
@@ -124,7 +124,7 @@ void addFlashingLights(Object& bar) {
                                     .life{kPeriodSeconds / 2},
                                     .offset{0.4f * side, 0.15f, 0},
                                     .attached = true,
-                                    .size{2.4f},
+                                    .size{glowSize},
                                     .colors{color, color, color.withAlpha(0)},
                                     .additive = 0.35f});
 }
