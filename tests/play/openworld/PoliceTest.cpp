@@ -35,11 +35,13 @@ protected:
         return std::min(fromMiddle(offset.x), fromMiddle(offset.z)) < layout::kRoadWidth / 2 + 0.5f;
     }
     Object& awaitCar() {
-        waitUntil("a police car", [&] { return bool(world().findByTag(tags::kPoliceCar)); }, 5);
+        waitUntil(
+            "a police car", [&] { return bool(world().findByTag(tags::kPoliceCar)); }, 5);
         return *world().findByTag(tags::kPoliceCar);
     }
     PoliceManAI& awaitOfficer() {
-        waitUntil("an officer", [] { return PoliceManAI::instance && PoliceManAI::instance->live(); }, 40);
+        waitUntil(
+            "an officer", [] { return PoliceManAI::instance && PoliceManAI::instance->live(); }, 40);
         return *PoliceManAI::instance;
     }
     void expectAllToChase(const Object& quarry) {
@@ -64,7 +66,8 @@ protected:
         play("release Fight");
     }
     void becomeTheMonster() {
-        waitUntil("the portal", [&] { return bool(world().findByName("Portal")); }, 60);
+        waitUntil(
+            "the portal", [&] { return bool(world().findByName("Portal")); }, 60);
         hero().setPosition(layout::portal().position);
         waitUntil("the monster", [] { return hub().BrontorMode->active(); });
         pass(0.1);
@@ -80,7 +83,8 @@ TEST_F(Police, FourKillsBringAStarAndACarThatComesByRoad) {
         EXPECT_EQ(manager().wantedLevel, 0);
         const Object& victim = park("GreenCar", {car.position() + car.forward() * 25.0f});
         play("press Fire");
-        waitUntil("a wreck", [&] { return !victim.active(); }, 10);
+        waitUntil(
+            "a wreck", [&] { return !victim.active(); }, 10);
         play("release Fire\nwait 0.5");
     }
     getOut();
@@ -103,7 +107,8 @@ TEST_F(Police, FourKillsBringAStarAndACarThatComesByRoad) {
 TEST_F(Police, AnOfficerHurtsThePlayerAndCanBeShot) {
     earnStars(1);
     const Ref<PoliceManAI> officer = awaitOfficer();
-    waitUntil("a wound", [] { return health() < 100; }, 15);
+    waitUntil(
+        "a wound", [] { return health() < 100; }, 15);
     fight(officer->object(), [&] { return officer->dead(); });
     EXPECT_EQ(manager().killCount, 1);
     pass(6.1);
