@@ -18,16 +18,6 @@ void UIIngamesControllers::onStart() {
     if (playedLevel().freeplay) hpBar->object().parent()->parent()->setActive(false);
 }
 
-void UIIngamesControllers::onFrame() {
-    // Frames go on under an ad and in the background, and the monster would run on unseen.
-    if (world().paused() && clock().timeScale() > 0) {
-        heldForAppPause_ = true;
-        clock().setTimeScale(0);
-    } else if (!world().paused() && std::exchange(heldForAppPause_, false)) {
-        clock().setTimeScale(1);
-    }
-}
-
 void UIIngamesControllers::OnRageButtonClick() { playerControl->OnRageButtonClick(); }
 
 void UIIngamesControllers::OnFireBreathsButtonClick() { playerControl->OnFireBreathsButtonClick(); }

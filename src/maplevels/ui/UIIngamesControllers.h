@@ -42,12 +42,10 @@ public:
 
     void onWake() override;
     void onStart() override;
-    void onFrame() override;
 
 private:
     Ref<PlayerUserControls> playerControl;
     bool isButtonsPressed = false;
-    bool heldForAppPause_ = false;
 };
 
 } // namespace brontar::maplevels

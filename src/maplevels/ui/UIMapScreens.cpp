@@ -37,6 +37,7 @@ void UIMapScreens::UpdateLevelButtons() {
         if (index < 0 || index >= std::ssize(saved().levelData))
             return logWarning("No level data found for " + toText(index));
         button->refresh(totalStars);
+        if (saved().level(index).unlocked) windowPlay->Id = index;
     }
 }
 

@@ -170,7 +170,11 @@ void World::tellComponents(const char* during, const std::function<void(Componen
 
 void World::runFrame(double realSeconds) {
     if (hasQuit_) return;
+    // In the background and under a full-screen ad game time stands still, so that no level is lost unseen.
+    const float timeScale = clock_.timeScale();
+    if (paused_) clock_.setTimeScale(0);
     clock_.advance(realSeconds);
+    clock_.setTimeScale(timeScale);
     // A fresh scene starts before it can be touched: its controls may rely on what their starts set up.
     if (sceneIsFresh_) startPending();
     tellSystems("begin frame", &System::beginFrame);

@@ -84,8 +84,8 @@ void Player_Controller::onStep() {
 }
 
 void Player_Controller::onFrame() {
-    // The drain counts frames, not time, but no level may be lost behind a panel that has stopped the game.
-    if (clock().timeScale() > 0) DamageEffect(kDrainPerFrame);
+    // The drain counts frames, not time, but no level may be lost behind a panel or an ad that has stopped the game.
+    if (clock().timeScale() > 0 && !world().paused()) DamageEffect(kDrainPerFrame);
     advanceRage();
     m_Animator->setBool(motions::kAttacking, AttackingHit);
     m_Animator->setFloat(motions::kRageTime, rageTime);

@@ -9,6 +9,7 @@
 #include "smash/citysmash/LevelTable.h"
 #include "smash/citysmash/TimeHandler.h"
 #include "smash/monster/Player_Controller.h"
+#include "smash/citysmash/Debris.h"
 
 namespace brontar {
 namespace {
@@ -159,10 +160,27 @@ TEST_F(CitySmash, ByTapsAloneFromTheMenuToTheSecondLevelAndHome) {
     EXPECT_TRUE(journal().mentions(Channel::Events, "QRN4_Vombra_GP"));
 }
 
-TEST_F(CitySmash, AVideoRefillsTheFire) {
+TEST_F(CitySmash, AVideoRefillsTheFireAndCostsNeitherHealthNorTime) {
     startLevel(30);
-    play("pref FireBreathCount 0\n tap fireBreathButton\n wait 1\n tap AdClose\n wait 1");
+    play("pref FireBreathCount 0\n tap fireBreathButton\n wait 0.5");
+    const auto standing = [] {
+        return std::pair(monster().HealthAmount, level().object().get<TimeHandler>()->timeToCompleteLevel);
+    };
+    const auto before = standing();
+    play("wait 5");
+    EXPECT_EQ(standing(), before);
+    play("tap AdClose\n wait 1");
+    EXPECT_LT(standing().second, before.second);
     EXPECT_EQ(textOf("powerText"), "3");
+}
+
+TEST_F(CitySmash, LooseBarrelsLeapFromTheMonstersFeet) {
+    startLevel(1);
+    Object& barrels = world().first<Explosion>()->object();
+    barrels.setPosition(monster().object().position() + monster().object().forward() * 14.0f + kUp);
+    waitUntil("the leap", [&] { return barrels.position().y > 6; }, 2);
+    play("wait 4");
+    EXPECT_NEAR(barrels.position().y, 1, 3);
 }
 
 TEST_F(CitySmash, TheLastLevelLeadsBackToTheMenu) {

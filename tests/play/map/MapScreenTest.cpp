@@ -68,6 +68,9 @@ TEST_F(MapScreenTest, ALevelBoughtAtItsLockStaysOpen) {
     openMap();
     EXPECT_TRUE(canTouch("Level2"));
     EXPECT_FALSE(canTouch("Level3"));
+    tap("UIMapScreens.initBtn");
+    tap("UIWindowPlays.LevelStart");
+    waitForScene("MapLevel2");
 }
 
 TEST_F(MapScreenTest, EachHarderStartOpensWithFourStarsInTheOneBefore) {
@@ -157,6 +160,7 @@ TEST_F(MapScreenTest, MonstersAreUnlockedByCoinsOrAVideoAndPlayWithClearStatisti
     EXPECT_EQ(textOf("gameCashText"), "500");
     tap("Monster6");
     EXPECT_EQ(pref("selectedplayer"), 1);
+    EXPECT_EQ(std::pair(onDisk().selectedMonster, onDisk().coinCount), std::pair(1, 500));
     tap("UnlockByVideo");
     levels().stats.slots.fill(100);
     tap("selectbtn");

@@ -49,13 +49,13 @@ void exposeToRockets(Player_Controller& monster) {
 }
 
 /// The monster's last hit point goes with the explosion that ends the level.
-Object& addDeathEffect(Player_Controller& monster) {
+Object& addDeathEffect(GamePlay_Handler& level, Player_Controller& monster) {
     constexpr float kFatal = 1000;
     Object& effect = monster.object().create("DeathEffect", kUp);
     effect.setActive(false);
     art::shockwave(kMonsterHeight * 4, kWhite, art::Afterwards::Stay).build(effect);
     effect.add<smash::Crash>(1.0f, "Lose");
-    effect.add<EnableDisableEvent>().OnEnableEvent = action<&Player_Controller::DamageEffect>(monster, kFatal);
+    effect.add<EnableDisableEvent>().OnEnableEvent = {action<&Player_Controller::DamageEffect>(monster, kFatal), hide(*level.PauseButton)};
     return effect;
 }
 
@@ -66,7 +66,7 @@ TimeHandler& addCountdown(GamePlay_Handler& level, Player_Controller& monster, O
     countdown.time_panel = slot;
     countdown.game_controler = level.Controls;
     countdown.canvas_Panel = level.game_Canvas->parent();
-    countdown.DeathEffect = addDeathEffect(monster);
+    countdown.DeathEffect = addDeathEffect(level, monster);
     return countdown;
 }
 

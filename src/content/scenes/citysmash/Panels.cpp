@@ -49,10 +49,10 @@ ui::Button& addBonusButton(ui::Text& amount, const char* name, const char* text,
     return bonus;
 }
 
-void addPausePanel(Object& canvas, Level& level) {
+void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown) {
     const Window paused = window(canvas, "PausePanel", "PAUSED", kSmallWindow, kBlueTone);
     level.PausePanel = paused.root;
-    level.PauseButton->get<ui::Button>()->onClick = {action<&Level::DailoguePause>(level), hide(*level.PauseButton)};
+    level.PauseButton->get<ui::Button>()->onClick = {action<&TimeHandler::Pasue>(countdown), action<&Level::DailoguePause>(level), hide(*level.PauseButton)};
     level.Pause100txt = addCashRow(paused.body, "Pause100txt", 76, Icon::Coin, "CASH");
     level.Pause100 =
         addBonusButton(*level.Pause100txt, "Pause100", "+100", action<&Level::CashDoublePP>(level)).object();
@@ -134,7 +134,7 @@ void addStatementPanel(Object& canvas, Levels_Statement& intro) {
 
 void addPanels(Object& canvas, Level& level, TimeHandler& countdown) {
     addResumeOverlay(canvas, level);
-    addPausePanel(canvas, level);
+    addPausePanel(canvas, level, countdown);
     addWinPanel(canvas, level);
     addFailPanel(canvas, level, countdown);
     addCoinShower(canvas, level);

@@ -11,6 +11,8 @@
 #include "platform/physics/Collider.h"
 #include "smash/citysmash/Patrol.h"
 #include "smash/monster/Tags.h"
+#include "platform/physics/Body.h"
+#include "smash/citysmash/Debris.h"
 
 namespace brontar::citysmash {
 namespace {
@@ -66,6 +68,7 @@ public:
         smash::addGroundAndWalls(town_, streets_.size, kCityScale);
         addBuildings(town_.create("Buildings"));
         addStreetLife(town_.create("Props"));
+        addBarrels(town_.create("Yards"));
         addDefences(town_.create("Defences"));
 
         Object& vehicles = town_.create("VehiclesTarget");
@@ -117,6 +120,22 @@ private:
         for (const Streets::Spot& spot : streets_.lamps) add(art::propArt(art::Prop::Lamp), Stuff::Metal, spot);
         for (const Streets::Spot& spot : streets_.centrepieces)
             add(art::propArt(art::Prop::Fountain), Stuff::Metal, spot);
+    }
+
+    /// Loose barrels in the works' yards, which leap away from the monster's feet.
+    void addBarrels(Object& parent) const {
+        constexpr float kMass = 0.16f, kGravityScale = 4;
+        constexpr int kEveryNthSpot = 3;
+        const art::Piece& piece = art::propArt(art::Prop::Barrels);
+        int nth = 0;
+        for (const Streets::Spot& spot : streets_.furniture) {
+            if (spot.ground != Ground::Yard || nth++ % kEveryNthSpot != 0) continue;
+            Object& barrels = parent.create(piece.name).setLocalPose(spot.pose).setLayer(layers::kProps);
+            art::place(barrels, piece, {}, kCityScale);
+            barrels.add<Collider>(Shape::standingBox(piece.size * kCityScale));
+            barrels.add<Body>(kMass).gravityScale = kGravityScale;
+            barrels.add<Explosion>();
+        }
     }
 
     Object& addCar(Object& parent, Pose pose, int kinds) {

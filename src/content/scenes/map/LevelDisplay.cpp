@@ -83,6 +83,7 @@ void addTimer(Object& hud, UIIngamesControllers& display, UILevelTasksTexts& tas
     addBlink(pill, "Timer_Idle", "Timer_Blink");
     auto& timer = text.object().add<UITimerControllers>();
     timer.uiIngameWin = display.uiIngameWin;
+    timer.uiIngameLose = display.uiIngameWin->frameLose->get<UIIngameLosing>();
     timer.uiLevelTasks = tasks;
     timer.hurryColor = kBadText;
     timer.winDelay = 4;

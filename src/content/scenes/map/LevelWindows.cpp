@@ -13,6 +13,7 @@ namespace brontar::maplevels {
 namespace {
 
 constexpr Vec2 kRowSize{600, 54};
+const Place kMiddleExit = at(kBottomLeft, {322, 28}, {290, 84}), kMainExit = at(kBottomRight, {-32, 28}, {330, 84});
 
 void buildResultRow(Object& root) {
     root.add<ui::Rect>().setPlace(at(kTop, {0, 0}, kRowSize));
@@ -61,17 +62,20 @@ void addResultWindow(Object& canvas, UIIngamesControllers& display, UILevelTasks
     const Place title = at(kTop, {0, 34}, {560, 76});
     result.frameWin = group(frame.body, "frameWin");
     ribbon(*result.frameWin, "Won", title, "LEVEL COMPLETE!", kGreenTone);
-    pulse(button(*result.frameWin, "Continue", at(kBottomRight, {-32, 28}, {330, 84}), kGreenTone, Icon::Next,
+    pulse(button(*result.frameWin, "Continue", kMainExit, kGreenTone, Icon::Next,
                  "CONTINUE", action<&UIIngameEnding::OnContinue>(result)));
+    button(*result.frameWin, "Restart", kMiddleExit, kOrangeTone, Icon::Restart, "REPLAY",
+           action<&UIIngameEnding::LevelRestart>(result));
+
     result.frameLose = group(frame.body, "frameLose");
-    ribbon(*result.frameLose, "Lost", title, "DEFEATED", kRedTone);
-    paragraph(*result.frameLose, "Advice", at(kBottomRight, {-32, 28}, {330, 84}), "Upgrade your health on the map!",
-              24);
+    auto& losing = result.frameLose->add<UIIngameLosing>();
+    ribbon(losing, "Lost", title, "DEFEATED", kRedTone);
+    paragraph(losing, "Advice", kMiddleExit, "Upgrade your health on the map!", 24);
+    pulse(button(losing, "Restart", kMainExit, kGreenTone, Icon::Restart, "TRY AGAIN",
+                 action<&UIIngameEnding::LevelRestart>(losing)));
 
     button(frame.body, "ToMap", at(kBottomLeft, {32, 28}, {270, 84}), kBlueTone, Icon::Map, "MAP",
            action<&UIIngameEnding::LevelEnd>(result));
-    button(frame.body, "Restart", at(kBottomLeft, {322, 28}, {290, 84}), kOrangeTone, Icon::Restart, "REPLAY",
-           action<&UIIngameEnding::LevelRestart>(result));
 }
 
 UIIngamePausee& addPauseWindow(Object& canvas) {

@@ -10,6 +10,8 @@
 #include "maplevels/ui/UILevelButtonWidgets.h"
 #include "maplevels/ui/UIManager.h"
 #include "maplevels/ui/UIUpgradeScreens.h"
+#include "maplevels/GamesManager.h"
+#include "maplevels/levels/LevelManagers.h"
 
 namespace brontar::maplevels {
 namespace {
@@ -95,6 +97,7 @@ void addTools(UIMapScreens& map, UIManager& menu, UIDailyRewards& daily, Object&
         const Place place = at(kBottomRight, {-20 - 256 * float(fromRight), 22}, {240, 72});
         return button(panel, std::move(name), place, tone, which, std::move(text), std::move(actions));
     };
+    pulse(tool(3, "btnPlay", kOrangeTone, Icon::Play, "PLAY", action<&UIMapScreens::initBtn>(map)));
     ui::Button& gifts = tool(2, "Daily", kPurpleTone, Icon::Gift, "DAILY",
                              {action<&UIBaseWindows::Show>(daily), action<&UIDailyRewards::RefreshWidgets>(daily)});
     map.dailyExclamation = exclamation(gifts, "dailyExclamation").add<UIExclamationWidgets>();
@@ -125,7 +128,7 @@ void addMessage(Object& canvas, UIMapScreens& map, Object& monsters) {
 } // namespace
 
 void buildMap(Scene& scene, const LevelTable& table) {
-    addManagers(scene, table);
+    const auto games = addManagers(scene, table).object().get<Quaddle::GamesManager>();
     scene.create("Ads").add<Levelselectionprefab>();
     Object& island = addIsland(scene);
     Object& canvas = screen(scene, "Map");
@@ -141,7 +144,7 @@ void buildMap(Scene& scene, const LevelTable& table) {
     addLockedWindow(windows, map);
     addUpgradeWindow(windows, map);
     UIDailyRewards& daily = addDailyWindow(windows, map);
-    Object& monsters = addMonsterSelection(scene, map, island);
+    Object& monsters = addMonsterSelection(scene, map, island, *games);
     addMessage(windows, map, monsters);
 
     addLevelButtons(map, table);

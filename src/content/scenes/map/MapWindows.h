@@ -5,6 +5,7 @@
 #include "content/scenes/map/MapWidgets.h"
 #include "maplevels/ui/StarRows.h"
 #include "maplevels/ui/UIMapScreens.h"
+#include "maplevels/GamesManager.h"
 
 namespace brontar::maplevels {
 
@@ -19,7 +20,7 @@ UIDailyRewards& addDailyWindow(Object& canvas, UIMapScreens& map);
 /// The main panel, with the question that guards the reset, and the loading bar that leads back to the map.
 void addMainPanel(Object& canvas, UIMapScreens& map, UIManager& menu);
 /// Gives the object that opens the screen when switched on.
-Object& addMonsterSelection(Scene& scene, UIMapScreens& map, Object& island);
+Object& addMonsterSelection(Scene& scene, UIMapScreens& map, Object& island, Quaddle::GamesManager& games);
 
 /// One difficulty's row of stars, linked into `rows`.
 Object& addStarRow(Parent parent, StarRows& rows, LevelModeEnums mode, const Place& place);

@@ -8,6 +8,7 @@
 #include "frame/HideAfter3f.h"
 #include "maplevels/ui/PlayerSelection_MonsterSmash.h"
 #include "platform/scene/Scenes.h"
+#include "smash/citysmash/EnableDisableEvent.h"
 
 namespace brontar::maplevels {
 namespace {
@@ -17,10 +18,12 @@ using Picker = PlayerSelection_MonsterSmash;
 constexpr void (Picker::*kShowMonster)(int) = &Picker::SelectPlayer;
 constexpr void (Picker::*kPlay)() = &Picker::SelectPlayer;
 
-void addThumbnail(Picker& picker, Object& sheet, int index) {
+void addThumbnail(Picker& picker, Object& sheet, int index, Quaddle::GamesManager& games) {
     Object& cell = group(sheet, "Monster" + toText(index), gridCell(index, 4, {108, 108}, {10, 14}, 84));
     Object& frame = patch(cell, "Selected", stretch(-6), kGoodText, 24).object();
     frame.setActive(false);
+    // The frame shows only round the monster that has been chosen, which the map's pictures are to follow.
+    frame.add<EnableDisableEvent>().OnEnableEvent = action<&Quaddle::GamesManager::ChangeMonster>(games, index);
     picker.selectors.emplace_back(frame);
     patch(cell, "Edge", stretch(), kInk, 20);
     picture(cell, "Portrait", stretch(4), art::monsterPortrait(index), 16);
@@ -45,7 +48,7 @@ void addChoices(Picker& picker, Object& sheet, UIMapScreens& map) {
 
 } // namespace
 
-Object& addMonsterSelection(Scene& scene, UIMapScreens& map, Object& island) {
+Object& addMonsterSelection(Scene& scene, UIMapScreens& map, Object& island, Quaddle::GamesManager& games) {
     Object& root = scene.create("MonsterSelection");
     root.setActive(false);
     Object& canvas = screen(root, "canvasplayers");
@@ -63,7 +66,7 @@ Object& addMonsterSelection(Scene& scene, UIMapScreens& map, Object& island) {
         const char* remark = index == kLaserMonster ? " (with a laser turret)" : "";
         picker.characters.emplace_back(selection::addCharacter(turntable, canvas, index, remark));
         art::addPortraitStudio(studios, index);
-        addThumbnail(picker, sheet, index);
+        addThumbnail(picker, sheet, index, games);
     }
     addChoices(picker, sheet, map);
     roundButton(canvas, "Back", at(kTopLeft, {20, -14}, {72, 72}), kRedTone, Icon::Back,

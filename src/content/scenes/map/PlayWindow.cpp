@@ -51,6 +51,7 @@ Object& addDifficulty(const Window& frame, UIWindowPlays& play, const LevelTable
 
 void addFreePlay(const Window& frame, UIWindowPlays& play) {
     Object& body = addCard(frame, play, "FREE PLAY", kPurpleTone, UIPlaces::IcoProgress);
+    makeButton(*body.findChild("MonsterFrame"), action<&UIWindowPlays::FreeMode>(play));
     paragraph(body, "About", at(kTop, {0, -180}, {210, 140}), "No clock, no tasks and no army. Just smash!", 26);
     button(body, "Start", kStartPlace, kGreenTone, Icon::Play, "PLAY", action<&UIWindowPlays::Freemode>(play));
     ui::Button& buy = button(body, "BuyFreePlay", kStartPlace, kYellowTone, Icon::Radiation, "0",

@@ -14,6 +14,7 @@
 #include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
 #include "smash/growing/RaceDisplay.h"
+#include "smash/citysmash/Debris.h"
 
 namespace brontar::runner {
 namespace {
@@ -139,6 +140,8 @@ void addClaimPanel(Object& canvas, PlayerScale& level) {
     popIn(label(complete, "Text", centred({640, 90}, {0, 420}), "LEVEL COMPLETE!", 72, kCentre, kGoldText));
     const Clip pause = Clip(1).event(0.6f, "Shown");
     complete.add<Animator>(graphOf(pause)).on("Shown") = show(claim.root);
+    // The monster is hidden from here on, and would otherwise go on roaring unseen.
+    complete.add<AnimOff>().AnimObj = level.Player;
     level.CompleteTxt = complete;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/Line.h"
 #include "platform/render/MeshBuilder.h"
 #include "smash/monster/Tags.h"
+#include "smash/citysmash/Debris.h"
 
 namespace brontar::smash {
 namespace {
@@ -57,8 +58,11 @@ void makeGasStation(Building& building, float width, float scale) {
     building.Hexagonefx = addMarker(root, 16 * scale, scale, art::palette::kOrange);
 
     Object& blast = *building.buildingParts.back().buildingFX;
-    art::explosion(width * 1.6f, Afterwards::Stay).build(blast.create("Fireball"));
-    art::shockwave(width * 3.5f, art::palette::kLamplight, Afterwards::Stay).build(blast.create("Shockwave"));
+    // The fire burns on after the flash has been cleared away.
+    Object& flash = blast.create("Flash");
+    blast.add<DestroyAfter3>().Bonus = flash;
+    art::explosion(width * 1.6f, Afterwards::Stay).build(flash.create("Fireball"));
+    art::shockwave(width * 3.5f, art::palette::kLamplight, Afterwards::Stay).build(flash.create("Shockwave"));
     art::fire(width * 0.35f).build(blast.create("Fire"));
     blast.add<Crash>(1.0f, "Big_Explosion");
 }

@@ -16,6 +16,8 @@ constexpr float kOutwardSpeed = 17;
 constexpr float kGravityPerScale = 3.2f;
 /// Scaled seconds after a chunk has landed. The rules remove it at 2.
 constexpr float kFadeFrom = 1.1f, kFadeUntil = 1.9f;
+/// Of a heap's usual size: smaller chunks shatter where they land.
+constexpr float kShattersBelowShare = 0.75f;
 
 /// The rules push all pieces the same way; this makes them burst apart, and shrinks each away before it is removed.
 class Chunk : public Component {
@@ -72,6 +74,7 @@ void fillWithChunks(Object& chunks, const std::vector<MeshPtr>& debris, const He
         Object& shown = chunk.create("Model").setLocalScale(size);
         shown.add<Model>(random.pick(debris), art::cityMaterial()).castsShadow = false;
         makeFly(chunk, Shape::box(Vec3(size * 0.8f)), heap.push, random.range(kSlowestThrow, kFastestThrow), scale);
+        if (size < kShattersBelowShare * heap.chunkSize) chunk.add<BuildingDestroy>();
         chunk.add<Chunk>(shown, outward * kOutwardSpeed * scale * random.range(0.4f, 1), random.inSphere() * 6.0f);
     }
 }
