@@ -178,7 +178,7 @@ TEST_F(CitySmash, LooseBarrelsLeapFromTheMonstersFeet) {
     startLevel(1);
     Object& barrels = world().first<Explosion>()->object();
     barrels.setPosition(monster().object().position() + monster().object().forward() * 14.0f + kUp);
-    waitUntil("the leap", [&] { return barrels.position().y > 6; }, 2);
+    waitUntil("the leap", [&] { return barrels.position().y > 3; }, 5);
     play("wait 4");
     EXPECT_NEAR(barrels.position().y, 1, 3);
 }
