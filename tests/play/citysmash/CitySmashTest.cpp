@@ -5,11 +5,11 @@
 #include "frame/SharedKeys.h"
 #include "platform/Platform.h"
 #include "smash/citysmash/Building.h"
+#include "smash/citysmash/Debris.h"
 #include "smash/citysmash/GamePlay_Handler.h"
 #include "smash/citysmash/LevelTable.h"
 #include "smash/citysmash/TimeHandler.h"
 #include "smash/monster/Player_Controller.h"
-#include "smash/citysmash/Debris.h"
 
 namespace brontar {
 namespace {
@@ -178,7 +178,8 @@ TEST_F(CitySmash, LooseBarrelsLeapFromTheMonstersFeet) {
     startLevel(1);
     Object& barrels = world().first<Explosion>()->object();
     barrels.setPosition(monster().object().position() + monster().object().forward() * 14.0f + kUp);
-    waitUntil("the leap", [&] { return barrels.position().y > 3; }, 5);
+    waitUntil(
+        "the leap", [&] { return barrels.position().y > 3; }, 5);
     play("wait 4");
     EXPECT_NEAR(barrels.position().y, 1, 3);
 }

@@ -52,7 +52,8 @@ ui::Button& addBonusButton(ui::Text& amount, const char* name, const char* text,
 void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown) {
     const Window paused = window(canvas, "PausePanel", "PAUSED", kSmallWindow, kBlueTone);
     level.PausePanel = paused.root;
-    level.PauseButton->get<ui::Button>()->onClick = {action<&TimeHandler::Pasue>(countdown), action<&Level::DailoguePause>(level), hide(*level.PauseButton)};
+    level.PauseButton->get<ui::Button>()->onClick = {action<&TimeHandler::Pasue>(countdown),
+                                                     action<&Level::DailoguePause>(level), hide(*level.PauseButton)};
     level.Pause100txt = addCashRow(paused.body, "Pause100txt", 76, Icon::Coin, "CASH");
     level.Pause100 =
         addBonusButton(*level.Pause100txt, "Pause100", "+100", action<&Level::CashDoublePP>(level)).object();

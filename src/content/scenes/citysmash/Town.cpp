@@ -8,11 +8,11 @@
 #include "content/scenes/smash/Enemies.h"
 #include "content/scenes/smash/Zoning.h"
 #include "frame/Layers.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "smash/citysmash/Debris.h"
 #include "smash/citysmash/Patrol.h"
 #include "smash/monster/Tags.h"
-#include "platform/physics/Body.h"
-#include "smash/citysmash/Debris.h"
 
 namespace brontar::citysmash {
 namespace {

@@ -62,8 +62,8 @@ void addResultWindow(Object& canvas, UIIngamesControllers& display, UILevelTasks
     const Place title = at(kTop, {0, 34}, {560, 76});
     result.frameWin = group(frame.body, "frameWin");
     ribbon(*result.frameWin, "Won", title, "LEVEL COMPLETE!", kGreenTone);
-    pulse(button(*result.frameWin, "Continue", kMainExit, kGreenTone, Icon::Next,
-                 "CONTINUE", action<&UIIngameEnding::OnContinue>(result)));
+    pulse(button(*result.frameWin, "Continue", kMainExit, kGreenTone, Icon::Next, "CONTINUE",
+                 action<&UIIngameEnding::OnContinue>(result)));
     button(*result.frameWin, "Restart", kMiddleExit, kOrangeTone, Icon::Restart, "REPLAY",
            action<&UIIngameEnding::LevelRestart>(result));
 

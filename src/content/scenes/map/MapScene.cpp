@@ -5,13 +5,13 @@
 #include "content/scenes/map/MapWindows.h"
 
 #include "ADstuff/screens/SceneHooks.h"
+#include "maplevels/GamesManager.h"
+#include "maplevels/levels/LevelManagers.h"
 #include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/UIDailyRewards.h"
 #include "maplevels/ui/UILevelButtonWidgets.h"
 #include "maplevels/ui/UIManager.h"
 #include "maplevels/ui/UIUpgradeScreens.h"
-#include "maplevels/GamesManager.h"
-#include "maplevels/levels/LevelManagers.h"
 
 namespace brontar::maplevels {
 namespace {

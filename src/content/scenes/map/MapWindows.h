@@ -3,9 +3,9 @@
 
 #include "content/scenes/map/LevelTable.h"
 #include "content/scenes/map/MapWidgets.h"
+#include "maplevels/GamesManager.h"
 #include "maplevels/ui/StarRows.h"
 #include "maplevels/ui/UIMapScreens.h"
-#include "maplevels/GamesManager.h"
 
 namespace brontar::maplevels {
 

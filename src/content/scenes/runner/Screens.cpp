@@ -7,6 +7,7 @@
 #include "frame/ModeChk.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scenes.h"
+#include "smash/citysmash/Debris.h"
 #include "smash/citysmash/EnableDisableEvent.h"
 #include "smash/citysmash/ItemEffectHook.h"
 #include "smash/growing/AI_Enemy.h"
@@ -14,7 +15,6 @@
 #include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
 #include "smash/growing/RaceDisplay.h"
-#include "smash/citysmash/Debris.h"
 
 namespace brontar::runner {
 namespace {

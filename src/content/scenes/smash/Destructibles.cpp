@@ -8,8 +8,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Line.h"
 #include "platform/render/MeshBuilder.h"
-#include "smash/monster/Tags.h"
 #include "smash/citysmash/Debris.h"
+#include "smash/monster/Tags.h"
 
 namespace brontar::smash {
 namespace {
