@@ -35,6 +35,12 @@ void addBuildings(Plot& plot, const Streets& streets, Random& random) {
         plot.building(zoning.nextBuilding(lot), random.below(art::kBuildingVariants), lot.pose);
 }
 
+bool isOnPavement(const Streets::Spot& spot) {
+    const Vec3 fromCorner = spot.pose.position - gridPoint(0, 0);
+    const auto fromRoad = [](float along) { return std::abs(std::remainder(along, kPitch)); };
+    return std::min(fromRoad(fromCorner.x), fromRoad(fromCorner.z)) < kRoadWidth / 2 + kPavementWidth;
+}
+
 Tree treeFor(const Streets::Spot& spot, Random& random) {
     constexpr int kSeafrontRows = 2;
     if (spot.row < kSeafrontRows) return Tree::Palm;
@@ -43,7 +49,7 @@ Tree treeFor(const Streets::Spot& spot, Random& random) {
         return art::palette::cycle(std::array{Tree::Oak, Tree::Blossom, Tree::Poplar}, spot.column + spot.row);
     const Tree kind = Tree(random.below(int(Tree::Palm)));
     // A pine's skirt would block a pavement.
-    return kind == Tree::Pine && spot.ground != Ground::Park ? Tree::Oak : kind;
+    return kind == Tree::Pine && isOnPavement(spot) ? Tree::Oak : kind;
 }
 
 void addTrees(Plot& plot, const Streets& streets, Random& random) {
