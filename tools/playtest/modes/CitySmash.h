@@ -6,5 +6,7 @@
 namespace brontar::playtest {
 
 Mode citySmashMode();
+/// Works the stick and the turn buttons so that the monster heads for `goal`.
+void steerMonster(const Object& monster, Vec3 goal, Fingers& fingers);
 
 } // namespace brontar::playtest

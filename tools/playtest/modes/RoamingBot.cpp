@@ -1,12 +1,16 @@
 #include "playtest/modes/RoamingBot.h"
 
+#include "frame/Layers.h"
 #include "openworld/Tags.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/onfoot/WeaponEquipScript.h"
 #include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Car.h"
 #include "platform/kit/Traffic.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "playtest/modes/CitySmash.h"
+#include "smash/monster/Player_Controller.h"
 
 namespace brontar::playtest {
 namespace {
@@ -167,7 +171,13 @@ private:
     }
 
     /// The monster smashes whatever it walks into.
-    void rampage(Fingers& fingers) const { fingers.tryDrag("Stick", {0.4f * std::sin(now_ / 3), 1}); }
+    static void rampage(Fingers& fingers) {
+        constexpr float kSearchRadius = 120;
+        const Object& monster = Player_Controller::instance->object();
+        const auto standing = monster.world().use<Physics>().overlapSphere(monster.position(), kSearchRadius, {layerMask(layers::kBuildings)});
+        const auto nearest = std::ranges::min_element(standing, {}, [&](const Ref<Collider>& each) { return awayFrom(each->object(), monster); });
+        if (nearest != standing.end()) steerMonster(monster, (*nearest)->object().position(), fingers);
+    }
 
     Ref<Object> foe_, vehicle_, weapon_;
     Ref<kit::Traffic> traffic_;
