@@ -33,7 +33,8 @@ public:
             return Outcome::Playing;
         }
         if (!compass_) compass_ = world.first<TargetCompass>();
-        if (const Ref<Object> target = compass_->target()) steerMonster(*level.PlayerBrontar, target->position(), fingers);
+        if (const Ref<Object> target = compass_->target())
+            steerMonster(*level.PlayerBrontar, target->position(), fingers);
         if (world.clock().frame() % kFramesBetweenPowers == 0) usePowers(*Player_Controller::instance, fingers);
         return Outcome::Playing;
     }
@@ -61,14 +62,14 @@ std::unique_ptr<Bot> makeBot(World& world) {
 
 } // namespace
 
-    void steerMonster(const Object& monster, Vec3 goal, Fingers& fingers) {
-        const Vec3 way = flat(monster.directionToLocal(goal - monster.position()));
-        const float bearing = angleDelta(0, yawOf(way));
-        const bool pivot = length(way) < kPivotWithin && std::abs(bearing) > kPivotBeyondDegrees;
-        fingers.hold("TurnLeft", pivot && bearing < 0);
-        fingers.hold("TurnRight", pivot && bearing > 0);
-        fingers.tryDrag("Stick", {std::clamp(bearing / kFullLockDegrees, -1.0f, 1.0f), 0});
-    }
+void steerMonster(const Object& monster, Vec3 goal, Fingers& fingers) {
+    const Vec3 way = flat(monster.directionToLocal(goal - monster.position()));
+    const float bearing = angleDelta(0, yawOf(way));
+    const bool pivot = length(way) < kPivotWithin && std::abs(bearing) > kPivotBeyondDegrees;
+    fingers.hold("TurnLeft", pivot && bearing < 0);
+    fingers.hold("TurnRight", pivot && bearing > 0);
+    fingers.tryDrag("Stick", {std::clamp(bearing / kFullLockDegrees, -1.0f, 1.0f), 0});
+}
 
 Mode citySmashMode() { return {"city", chooseLevel, makeBot}; }
 

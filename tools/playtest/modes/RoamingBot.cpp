@@ -174,8 +174,10 @@ private:
     static void rampage(Fingers& fingers) {
         constexpr float kSearchRadius = 120;
         const Object& monster = Player_Controller::instance->object();
-        const auto standing = monster.world().use<Physics>().overlapSphere(monster.position(), kSearchRadius, {layerMask(layers::kBuildings)});
-        const auto nearest = std::ranges::min_element(standing, {}, [&](const Ref<Collider>& each) { return awayFrom(each->object(), monster); });
+        const auto standing = monster.world().use<Physics>().overlapSphere(monster.position(), kSearchRadius,
+                                                                           {layerMask(layers::kBuildings)});
+        const auto nearest = std::ranges::min_element(
+            standing, {}, [&](const Ref<Collider>& each) { return awayFrom(each->object(), monster); });
         if (nearest != standing.end()) steerMonster(monster, (*nearest)->object().position(), fingers);
     }
 
