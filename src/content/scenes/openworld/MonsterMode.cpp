@@ -53,10 +53,11 @@ Object& addPortal(Handles& handles) {
             .cone(kUp * 1.1f, kUp * (i % 2 == 0 ? 3.2f : 2.1f), 0.55f, 4, Caps::None)
             .pop();
     }
-    portal.add<Model>(ring.build());
-    art::portalSwirl(2 * kPortalRadius).build(portal.create("Swirl", middle));
+    Object& gate = portal.create("Gate");
+    gate.add<Model>(ring.build());
+    art::portalSwirl(2 * kPortalRadius).build(gate.create("Swirl", middle));
     addWaypoint(handles, portal, widgets::Icon::Portal, widgets::kPurpleTone).height = 2 * kPortalRadius + 8;
-    smash::addMarker(portal, 2 * kPortalRadius + 4, 0.8f, palette::kViolet).setActive(true);
+    smash::addMarker(gate, 2 * kPortalRadius + 4, 0.8f, palette::kViolet).setActive(true);
     sounds::addLoop(portal, sounds::kPortal, 0.6f, 60);
     return portal;
 }
@@ -77,7 +78,7 @@ Object& addWarning(Handles& handles, Object& portal) {
 
 /// The monster swells out of the portal and roars, while the camera draws back and up.
 Object& addTimeline(Handles& handles, portalColider& trigger, Pose spot) {
-    constexpr float kSeconds = 5.5f, kFullGrownAt = 3.4f;
+    constexpr float kSeconds = 5.5f, kGateFallsAt = 1.7f, kFullGrownAt = 3.4f;
     Object& timeline = handles.scene.create("PortalTimeLine").setPose(spot);
     timeline.setActive(false);
     timeline.add<smash::Crash>(0.6f, "Teleport");
@@ -87,6 +88,10 @@ Object& addTimeline(Handles& handles, portalColider& trigger, Pose spot) {
     Animator& acting =
         growing.add<Animator>(art::showMonsterGraph(kind), art::buildMonster(growing, kind, kMonsterMetres).root);
     art::rageAura(kMonsterMetres * 0.7f, palette::kViolet).build(growing.create("Aura"));
+    Object& burst = timeline.create("Burst", kUp * kPortalRadius);
+    burst.setActive(false);
+    art::dustBurst(4 * kPortalRadius, palette::kViolet, art::Afterwards::Stay).build(burst);
+    burst.add<smash::Crash>(0.6f, "Building_Crash0");
     Object& roar = timeline.create("Roar", kUp);
     roar.setActive(false);
     art::shockwave(4 * kMonsterMetres, palette::kLilac, art::Afterwards::Stay).build(roar);
@@ -103,10 +108,11 @@ Object& addTimeline(Handles& handles, portalColider& trigger, Pose spot) {
     AnimatorEvent& ending = timeline.add<AnimatorEvent>();
     ending.portalColider = trigger;
     Clip clip(kSeconds);
-    clip.scale("Growing", {{0.8f, kOne * 0.08f}, {kFullGrownAt, kOne, Ease::OutBack}});
-    clip.move("Dolly", {{0.6f, {3, 2, 13}}, {kFullGrownAt, {8, 11, 36}}, {kSeconds, {-6, 13, 38}}});
-    clip.event(kFullGrownAt, "Roar").event(kSeconds - 0.5f, "End");
+    clip.scale("Growing", {{0.8f, kOne * 0.08f}, {kFullGrownAt, kOne}});
+    clip.move("Dolly", {{0.6f, {3, 2, 13}}, {kFullGrownAt, {8, 13, 34}}, {kSeconds, {-6, 14, 33}}});
+    clip.event(kGateFallsAt, "Burst").event(kFullGrownAt, "Roar").event(kSeconds - 0.5f, "End");
     Animator& playing = timeline.add<Animator>(graphOf(std::move(clip)));
+    playing.on("Burst") = {show(burst), hide(*trigger.object().findChild("Gate"))};
     playing.on("Roar") = {show(roar), action<&Animator::play>(acting, "Roar")};
     playing.on("End") = action<&AnimatorEvent::Finish_BrontarTimeline>(ending);
     return timeline;
