@@ -30,6 +30,8 @@ inline constexpr int kMonsterHide = 19;
 inline constexpr int kMonsterSensors = 20;
 /// Viaducts and other fixtures that nothing breaks, and that the monster strides through.
 inline constexpr int kScenery = 21;
+/// The open world's safe zone, which is too large to meet everything inside it.
+inline constexpr int kSafeZone = 22;
 /// The trees of the monster map, and the part of its monster that alone touches them.
 inline constexpr int kTrees = 28;
 inline constexpr int kTreeFeller = 29;

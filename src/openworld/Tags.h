@@ -20,5 +20,7 @@ inline constexpr const char* kMissile = "Missile";
 /// Wrecks a vehicle at a touch.
 inline constexpr const char* kMassile = "Massile";
 inline constexpr const char* kWaterCar = "WaterCar";
+/// A pickup, a zone that ends an attempt, and the end of a course.
+inline constexpr const char *kBanana = "banana", *kLevelFail = "LevelFail", *kFinish = "Finish";
 
 } // namespace brontar::tags

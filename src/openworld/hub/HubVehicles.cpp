@@ -3,6 +3,7 @@
 #include "openworld/hub/Followers.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/hub/PhoneSetting.h"
+#include "openworld/missions/CarArrow.h"
 #include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Car.h"
 #include "platform/kit/Launcher.h"
@@ -74,7 +75,7 @@ void MainControllerOpenWorld::leaveVehicle() {
 Routine MainControllerOpenWorld::WaitForCar(Ref<Object> car) {
     co_await waitRealSeconds(1);
     if (car) car->setActive(true);
-    // The mission arrow's holder comes on.
+    if (CarArrow::arrow) CarArrow::arrow->ArrowParent->setActive(true);
 }
 
 void MainControllerOpenWorld::ShootWeapon() {

@@ -5,6 +5,7 @@
 #include "openworld/combat/DamageManager.h"
 #include "openworld/hub/Followers.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/missions/CarArrow.h"
 #include "openworld/vehicles/CarNames.h"
 #include "openworld/vehicles/HelicopterCamera.h"
 #include "platform/kit/Car.h"
@@ -116,7 +117,10 @@ bool CarInteractionScripts::swapForCopy(Object& parked) {
     takeTheWheel(*Car);
     followers::switchTo(*Car);
     followers::takeBearings();
-    // The mission arrow goes above the copy.
+    if (const auto& arrow = hub().carArrow) {
+        arrow->setParent(CarArrow::arrow ? CarArrow::arrow->ArrowParent.get() : nullptr, Object::Keep::LocalPlace);
+        arrow->setActive(true);
+    }
     Car->setActive(false);
     return true;
 }

@@ -38,7 +38,9 @@ constexpr float kHideThickness = 0.12f;
 constexpr float kReturnHeight = 95;
 
 Object& addPortal(Handles& handles) {
-    Object& portal = handles.scene.create("Portal").setPose(layout::portal()).setLayer(layers::kPickups);
+    // A car mission switches the holder off, whether or not the portal has opened.
+    handles.hub.BrontarCube = handles.scene.create("BrontarCube");
+    Object& portal = handles.hub.BrontarCube->create("Portal").setPose(layout::portal()).setLayer(layers::kPickups);
     portal.setActive(false);
     portal.add<Collider>(Shape::standingBox({2 * kPortalRadius - 1, 2 * kPortalRadius, 2})).setTrigger(true);
 

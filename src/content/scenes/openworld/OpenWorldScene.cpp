@@ -11,6 +11,9 @@
 #include "content/scenes/openworld/Vehicles.h"
 #include "content/scenes/openworld/hero/Guides.h"
 #include "content/scenes/openworld/hero/Hero.h"
+#include "content/scenes/openworld/missions/Bananas.h"
+#include "content/scenes/openworld/missions/Missions.h"
+#include "content/scenes/openworld/missions/SafeZone.h"
 #include "content/scenes/openworld/police/Police.h"
 #include "content/scenes/smash/Destructibles.h"
 #include "content/services/SceneAds.h"
@@ -56,13 +59,6 @@ Handles addHub(Scene& scene) {
             screen(scene, "Curtains", kLoadingOrder)};
 }
 
-/// Bare objects for the hub's links that no builder has filled.
-void addStandIns(Handles& handles) {
-    MainControllerOpenWorld& hub = handles.hub;
-    for (Ref<Object>* link : {&hub.AdPanels[0], &hub.policeaispawner, &hub.HeliCamera, &hub.HeliCanvas})
-        if (!*link) (*link = handles.scene.create("StandIn"))->setActive(false);
-}
-
 } // namespace
 
 Camera& addView(Scene& scene, std::string name) {
@@ -94,8 +90,6 @@ void buildScene(Scene& scene) {
     addPedestrians(handles, city.streets);
     addOpeningPlane(handles);
 
-    addStandIns(handles);
-
     addVehicles(handles);
     addPhone(handles);
     addRides(handles, city.ferrisWheel);
@@ -104,9 +98,11 @@ void buildScene(Scene& scene) {
 
     addEnemies(handles);
 
-    // Missions, the safe zone and the bananas.
-
     addMonsterMode(handles);
+
+    addMissions(handles);
+    addSafeZone(handles);
+    addIdleBananas(handles);
 
     addPolice(handles);
 }

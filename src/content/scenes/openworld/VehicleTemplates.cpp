@@ -13,6 +13,8 @@
 #include "openworld/combat/DamageManager.h"
 #include "openworld/hub/Scenery.h"
 #include "openworld/hub/SmallComponents.h"
+#include "openworld/missions/CarArrow.h"
+#include "openworld/missions/banana_trigger.h"
 #include "openworld/police/WantedCaller.h"
 #include "openworld/vehicles/CarNames.h"
 #include "openworld/vehicles/Dashboard.h"
@@ -84,6 +86,8 @@ void makeDrivable(kit::Car& car, Vec3 size, const SoundClip& engine) {
     car.cameraHeight += 1.2f;
     car.crashSound = sounds::kCarCrash;
     root.add<Dashboard>();
+    root.add<banana_trigger>();
+    root.add<CarArrow>().ArrowParent = root.create("ArrowParent", {0, size.y + 1.7f, 0.5f});
     addMachineGun(root.child(vehicleChild::kGun));
 }
 

@@ -1,0 +1,117 @@
+#include "content/scenes/openworld/missions/Missions.h"
+
+#include "content/art/Effects.h"
+#include "content/art/Palette.h"
+#include "content/art/Spinner.h"
+#include "content/scenes/openworld/Layout.h"
+#include "content/scenes/openworld/hero/Guides.h"
+#include "content/scenes/openworld/missions/Course.h"
+#include "content/scenes/openworld/missions/CourseArt.h"
+#include "content/scenes/openworld/missions/MissionScreens.h"
+#include "content/sounds/Banks.h"
+#include "frame/Layers.h"
+#include "openworld/hub/SmallComponents.h"
+#include "openworld/missions/CarArrow.h"
+#include "openworld/missions/MissionOffer.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshBuilder.h"
+
+namespace brontar::openworld {
+namespace {
+
+namespace palette = art::palette;
+
+constexpr float kZoneRadius = 3.6f, kZoneHeight = 3;
+
+/// A disc on the ground, in a ring of light that fades upwards.
+MeshPtr beaconMesh(Color color) {
+    constexpr int kSides = 20;
+    MeshBuilder mesh;
+    mesh.color(color.withAlpha(0.5f)).disc(kUp * 0.06f, kUp, kZoneRadius, kSides);
+    const auto ring = mesh.mark();
+    mesh.cylinder(kZero, kUp * kZoneHeight, kZoneRadius, kSides, Caps::None);
+    return mesh.edit(ring, [](Vertex& vertex) { vertex.color.a = vertex.position.y > 1 ? 0 : 0.8f; }).build();
+}
+
+void addStartZones(Handles& handles) {
+    const MaterialPtr light = lightMaterial(kWhite);
+    int mode = kRampMission;
+    for (const Pose& pose : layout::missionZones()) {
+        const bool ramps = mode == kRampMission;
+        const Color color = ramps ? palette::kOrange : palette::kCobalt;
+        Object& zone = handles.hub.Missions->create(ramps ? "RampZone" : "ParkingZone").setPose(pose);
+        zone.add<Model>(beaconMesh(color), light).castsShadow = false;
+        Object& emblem = zone.create("Emblem", kUp * 5.5f);
+        emblem.add<Model>(emblemMesh(mode, color));
+        emblem.add<art::Spinner>(kUp * 70.0f);
+        zone.setLayer(layers::kPickups).add<Collider>(Shape::sphere(kZoneRadius, kUp)).setTrigger(true);
+        zone.add<CheckMode>().mode_index = mode;
+        addMapMarker(zone, ramps ? widgets::Icon::Ramp : widgets::Icon::Parking).staysInView = false;
+        mode = ramps ? kParkingMission : kRampMission;
+    }
+}
+
+/// When switched on: a fanfare, and bursts on both sides of the mission's car.
+class Celebration : public Component {
+public:
+    void onEnable() override { run(spout()); }
+
+private:
+    Routine spout() {
+        constexpr int kBursts = 8;
+        object().setPose(LevelManager::instance->Car->pose());
+        object().get<SoundSource>()->playOnce(sounds::kWin);
+        for (int burst = 0; burst < kBursts; ++burst) {
+            world().spawn(art::confetti(9), object().pointToWorld({burst % 2 ? 3 : -3, 0.5f, 2 + burst % 3}));
+            co_await waitSeconds(0.35f);
+        }
+    }
+};
+
+Object& addConfetti(Object& parent) {
+    Object& confetti = parent.create("Confetti");
+    confetti.setActive(false);
+    sounds::addSource(confetti);
+    confetti.add<Celebration>();
+    return confetti;
+}
+
+void addCourses(Handles& handles) {
+    Object& ground = handles.scene.create("LevelManager", layout::centreOf(layout::kCourseGround));
+    auto& manager = ground.add<LevelManager>();
+    handles.hub.levelManager = manager;
+    for (const int mode : {kRampMission, kParkingMission})
+        for (std::size_t index = 0; index < coursePlans(mode).size(); ++index)
+            (mode == kRampMission ? manager.RampLevels : manager.ParkingLevels).push_back(addCourse(ground, mode, index));
+    manager.Confettie = {addConfetti(ground)};
+}
+
+/// It hangs over every driven car, but shows only while the abort button does.
+void addArrow(Handles& handles) {
+    MainControllerOpenWorld& hub = handles.hub;
+    Object& stop = handles.scene.create("NextStop");
+    stop.add<NextStop>();
+    hub.carArrow = handles.scene.create("carArrow");
+    hub.carArrow->add<ArrowController>().target = stop;
+    Object& model = addGuideArrow(*hub.carArrow, palette::kSunflower).setLocalScale(0.6f);
+    model.setActive(false);
+    hub.MissionAbort->add<ON_Enable_Disable_Off>().AI_Obj = model;
+}
+
+} // namespace
+
+void addMissions(Handles& handles) {
+    MainControllerOpenWorld& hub = handles.hub;
+    addStartZones(handles);
+    addCourses(handles);
+    addMissionScreens(handles);
+    addArrow(handles);
+
+    hub.HomeLocation = handles.scene.create("HomeLocation").setPose(layout::arrival(layout::Place::Home));
+    hub.Banana_Effect = handles.scene.create("Banana_Effect");
+    hub.Banana_Effect->setActive(false);
+    art::pickupSparkle(4, palette::kSunflower, art::Afterwards::Stay).build(hub.Banana_Effect->create("Stars", kUp * 2.0f));
+}
+
+} // namespace brontar::openworld
