@@ -48,7 +48,8 @@ private:
         for (const Fixture& fixture : plan_->fixtures) {
             const float apart = std::abs(float(index) - float(fixture.station));
             if (fixture.kind == Fixture::Roadblock)
-                across -= fixture.side * plan_->stations[index].width / 4 * clamp01((2 * kSwerveStations - apart) / kSwerveStations);
+                across -= fixture.side * plan_->stations[index].width / 4 *
+                          clamp01((2 * kSwerveStations - apart) / kSwerveStations);
         }
         return across;
     }

@@ -20,8 +20,10 @@ namespace {
 
 using namespace art::palette;
 
-constexpr Livery kRampLiveries[] = {{kCobalt, kOrange}, {kTeal, kCherry}, {kViolet, kSunflower}, {kOrange, kCobalt}, {kNavy, kLime}};
-constexpr Livery kParkingLiveries[] = {{kSlate, kTeal}, {kNavy, kOrange}, {kGunmetal, kSunflower}, {kCobalt, kCherry}, {kCharcoal, kViolet}};
+constexpr Livery kRampLiveries[] = {
+    {kCobalt, kOrange}, {kTeal, kCherry}, {kViolet, kSunflower}, {kOrange, kCobalt}, {kNavy, kLime}};
+constexpr Livery kParkingLiveries[] = {
+    {kSlate, kTeal}, {kNavy, kOrange}, {kGunmetal, kSunflower}, {kCobalt, kCherry}, {kCharcoal, kViolet}};
 
 /// Counted from the two ends of the road.
 constexpr std::size_t kStartStation = 2, kStartArchStation = 5, kFinishStation = 3;
@@ -139,7 +141,9 @@ private:
             solid(root_.create("Deck"), slab(from, to, {-1, 1}, {0, 0}, {-kDeckThickness, 0}), layers::kGround);
             for (const float side : {-1.0f, 1.0f}) {
                 // Both are higher than they look, so that a wheel cannot climb over.
-                const auto along = [&] { return slab(from, to, Vec2(side), {0, kRailThickness}, {0, 2 * kRailHeight}); };
+                const auto along = [&] {
+                    return slab(from, to, Vec2(side), {0, kRailThickness}, {0, 2 * kRailHeight});
+                };
                 if (to.edge == Edge::Rails) solid(root_.create("Rail"), along(), layers::kProps);
                 if (to.edge == Edge::Cones) sensor(root_.create("Cones"), tags::kLevelFail, along());
             }
@@ -163,7 +167,8 @@ private:
             Object& pillar = root_.create("Pillar").setLocalPose({flat(station.position), station.pose().rotation});
             MeshBuilder mesh;
             mesh.color(kSnow).box(kUp * height / 2.0f, {kThickness, height, kThickness}, kSideFaces);
-            mesh.taperedBox(kUp * (height - 1), Vec2(kThickness), {station.width - 1, kThickness}, 1, {0, 0}, kSideFaces);
+            mesh.taperedBox(kUp * (height - 1), Vec2(kThickness), {station.width - 1, kThickness}, 1, {0, 0},
+                            kSideFaces);
             pillar.add<Model>(mesh.build());
             solid(pillar, Shape::standingBox({kThickness, height, kThickness}), layers::kProps);
         }
@@ -199,7 +204,8 @@ private:
         for (int row = 0; row < kRows; ++row)
             for (int place = 0; place < kRows - row; ++place) {
                 const float across = (float(place) - float(kRows - row - 1) / 2) * kSize * 1.15f;
-                Object& crate = at("Crate", station).setLocalPosition(station.across(across) + kUp * kSize * float(row));
+                Object& crate =
+                    at("Crate", station).setLocalPosition(station.across(across) + kUp * kSize * float(row));
                 crate.add<Model>(kCrate).tint = cycle(kBrights, row * 3 + place);
                 solid(crate, Shape::standingBox(Vec3(kSize)), layers::kProps);
                 crate.add<Body>(kKilograms);

@@ -71,13 +71,16 @@ void addEnd(MeshBuilder& mesh, const Station& station) {
 /// A flat letter that faces back along z, from strokes on a grid 1 high.
 void addLetterP(MeshBuilder& mesh) {
     constexpr float kStroke = 0.2f;
-    const auto bar = [&](Vec2 middle, Vec2 size) { mesh.panel({middle, 0}, kRight * size.x / 2.0f, kUp * size.y / 2.0f); };
+    const auto bar = [&](Vec2 middle, Vec2 size) {
+        mesh.panel({middle, 0}, kRight * size.x / 2.0f, kUp * size.y / 2.0f);
+    };
     bar({-0.22f, 0}, {kStroke, 1});
     const auto bowl = [](int step, float radius) {
         return Vec3(0.04f, 0.18f, 0) + aroundAxis(kForward, -30.0f * float(step)) * kUp * radius;
     };
     for (int step = 0; step < 6; ++step)
-        mesh.quad(bowl(step, 0.32f - kStroke), bowl(step, 0.32f), bowl(step + 1, 0.32f), bowl(step + 1, 0.32f - kStroke));
+        mesh.quad(bowl(step, 0.32f - kStroke), bowl(step, 0.32f), bowl(step + 1, 0.32f),
+                  bowl(step + 1, 0.32f - kStroke));
     for (const float height : {0.4f, -0.04f}) bar({-0.04f, height}, {0.16f, kStroke});
 }
 
@@ -134,8 +137,9 @@ MeshPtr archMesh(float roadWidth, Color color, bool finish) {
         mesh.color(kGold).sphere({side, kHeight + 1.7f, 0}, 0.7f, 8);
     }
     if (finish) {
-        addChequers(mesh, 2 * reach,
-                    [&](Vec2 at, float size) { mesh.box({at.x, kHeight + at.y, 0}, {size, size, 0.3f}); });
+        addChequers(mesh, 2 * reach, [&](Vec2 at, float size) {
+            mesh.box({at.x, kHeight + at.y, 0}, {size, size, 0.3f});
+        });
         addChequers(mesh, roadWidth,
                     [&](Vec2 at, float size) { mesh.ground(Vec3(at.x, 0, at.y) + kPaint * 1.5f, Vec2(size)); });
         return mesh.build();

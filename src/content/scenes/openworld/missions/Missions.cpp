@@ -83,7 +83,8 @@ void addCourses(Handles& handles) {
     handles.hub.levelManager = manager;
     for (const int mode : {kRampMission, kParkingMission})
         for (std::size_t index = 0; index < coursePlans(mode).size(); ++index)
-            (mode == kRampMission ? manager.RampLevels : manager.ParkingLevels).push_back(addCourse(ground, mode, index));
+            (mode == kRampMission ? manager.RampLevels : manager.ParkingLevels)
+                .push_back(addCourse(ground, mode, index));
     manager.Confettie = {addConfetti(ground)};
 }
 
@@ -111,7 +112,8 @@ void addMissions(Handles& handles) {
     hub.HomeLocation = handles.scene.create("HomeLocation").setPose(layout::arrival(layout::Place::Home));
     hub.Banana_Effect = handles.scene.create("Banana_Effect");
     hub.Banana_Effect->setActive(false);
-    art::pickupSparkle(4, palette::kSunflower, art::Afterwards::Stay).build(hub.Banana_Effect->create("Stars", kUp * 2.0f));
+    art::pickupSparkle(4, palette::kSunflower, art::Afterwards::Stay)
+        .build(hub.Banana_Effect->create("Stars", kUp * 2.0f));
 }
 
 } // namespace brontar::openworld

@@ -57,12 +57,12 @@ public:
 };
 
 Model& addWall(Object& zone) {
-    static const TexturePtr kBands = Bitmap(4, 32, kWhite.withAlpha(0.55f))
-                                         .rectangle({0, 0, 4, 5}, kWhite)
-                                         .toTexture(Texture::Wrap::Repeat);
+    static const TexturePtr kBands =
+        Bitmap(4, 32, kWhite.withAlpha(0.55f)).rectangle({0, 0, 4, 5}, kWhite).toTexture(Texture::Wrap::Repeat);
     static const TexturePtr kSquares = [] {
         Bitmap sheet(128, 128, kWhite.withAlpha(0));
-        for (const Bitmap::Area square : {Bitmap::Area{8, 10, 30, 30}, {78, 34, 18, 18}, {36, 84, 24, 24}, {102, 98, 12, 12}})
+        for (const Bitmap::Area square :
+             {Bitmap::Area{8, 10, 30, 30}, {78, 34, 18, 18}, {36, 84, 24, 24}, {102, 98, 12, 12}})
             sheet.roundedRectangle(square, 3, kWhite.withAlpha(0.7f));
         return sheet.toTexture(Texture::Wrap::Repeat);
     }();
