@@ -17,7 +17,7 @@ namespace {
 
 using Hub = MainControllerOpenWorld;
 
-constexpr float kDriveSeconds = 30, kFightSeconds = 20, kLookSeconds = 0.5f;
+constexpr float kDriveSeconds = 30, kFightSeconds = 25, kStrollSeconds = 7, kLookSeconds = 0.5f;
 /// Metres.
 constexpr float kFightRange = 30, kGunRange = 60, kDoorRange = 6, kJunctionReached = 9, kBrakingDistance = 28;
 
@@ -113,6 +113,8 @@ private:
             else fingers.hold("Stick", false);
         } else if (arms.collectedWeapons.empty() && weapon_ && awayFrom(*weapon_, hero) < kGunRange)
             walkTo(hero, weapon_->position(), fingers);
+        else if (hasDriven_ && now_ - turnBegan_ < kStrollSeconds)
+            walkTo(hero, nextJunction(hero.world(), hero.position()), fingers);
         else if (vehicle_ && (awayFrom(*vehicle_, hero) > kDoorRange || !fingers.tryTap("CarEnterBtn")))
             walkTo(hero, vehicle_->position(), fingers);
     }
@@ -132,6 +134,7 @@ private:
 
     void drive(World& world, const kit::Car& car, Fingers& fingers) {
         const Object& self = car.object();
+        hasDriven_ = true;
         if (now_ - turnBegan_ > kDriveSeconds && fingers.tryTap("CarExitBtn")) return;
         const Vec3 goal = nextJunction(world, self.position());
         const float turn = bearing(self, self.position(), goal), steer = std::clamp(turn / 25, -1.0f, 1.0f);
@@ -186,6 +189,7 @@ private:
     Headway headway_;
     Random whim_;
     float now_ = 0, nextLook_ = 0, turnBegan_;
+    bool hasDriven_ = false;
     int heading_ = -1, cameFrom_ = -1;
 };
 

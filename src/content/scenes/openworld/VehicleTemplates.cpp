@@ -82,7 +82,7 @@ void makeDrivable(kit::Car& car, Vec3 size, const SoundClip& engine) {
     addFittings(root, size);
     car.engineSound = sounds::addLoop(*root.findChild("Engine"), engine, 0.3f);
     // Far enough back to show the road over its roof.
-    car.cameraDistance += 1;
+    car.cameraDistance += size.y * 0.9f;
     car.cameraHeight += 1.2f;
     car.crashSound = sounds::kCarCrash;
     root.add<Dashboard>();
@@ -158,6 +158,9 @@ Template burningWreck(const art::Piece& vehicle) {
                 art::addModel(root, wreck);
                 root.add<Collider>(Shape::standingBox(wreck.size));
                 Body& body = root.add<Body>(kCarKilograms);
+                // Heavy at the bottom and slow to spin, so that a blast does not stand it on its end.
+                body.centreOfMass = kZero;
+                body.maxSpin = 1;
                 body.setVelocity(kUp * 6.0f);
                 body.setAngularVelocity(root.forward() * 0.8f);
                 root.add<ExplosionNew>();
