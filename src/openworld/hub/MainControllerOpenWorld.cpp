@@ -108,6 +108,9 @@ void MainControllerOpenWorld::DeadPerson() {
     wastedPanel->setActive(true);
     Map->setActive(false);
     PlayerCamera->get<kit::OrbitCamera>()->setEnabled(false);
+    // It ends up looking down at him, from wherever it stood.
+    const Vec3 perch = flat(PlayerCamera->position()) + kUp * kDeathCameraHeight;
+    targetRotation = toEuler(facing(OnFootPlayer->position() - perch));
     ChangePos = true;
 }
 

@@ -74,12 +74,15 @@ Object& addRideCamera(Handles& handles, const char* name, Object& seat, Vec3 fro
 
 void addFerrisWheel(Handles& handles, Doors& doors, const art::FerrisWheelRig& wheel) {
     Object& gondola = **std::ranges::min_element(wheel.gondolas, {}, [](const auto& g) { return g->position().y; });
-    Object& rider = gondola.create("FarrisPlayer", -kUp * art::kGondolaDrop);
+    Object& rider = gondola.create("FarrisPlayer", {-0.2f, -art::kGondolaDrop, 0.6f});
     art::animatePerson(rider, art::buildPerson(rider, art::Outfit::Hero));
     doors.FarrisPlayer = rider;
-    doors.FarrisCam = addRideCamera(handles, "FarrisCam", gondola, {-3.2f, 0, -6}, {1, -2.2f, 6});
+    doors.FarrisCam = addRideCamera(handles, "FarrisCam", gondola, {0.55f, -1.15f, -0.75f}, {0, -4.5f, 20});
 
     RideGate& gate = addGate(handles, "FerrisWheelGate", layout::ferrisWheelGate(), rider);
+    // Behind the fade, the wheel brings his gondola down for him.
+    rider.get<EnableDisableEvent>()->OnEnableEvent.add(
+        {"Wheel.rewind", [turning = Ref(wheel.wheel), start = wheel.wheel.localRotation()](float) { turning->setLocalRotation(start); }});
     gate.onGetOff.add(hide(*doors.FarrisCam));
     gate.doorButton = doors.FarrisDoorBtn =
         addDoorButton(handles, "FarrisDoorBtn", true, "RIDE", action<&Doors::FarrisWheelFunc>(doors)).object();

@@ -71,9 +71,9 @@ void addDeathPanel(Handles& handles) {
     Hub& hub = handles.hub;
     Object& panel = hiddenGroup(handles.windows, "wastedPanel");
     hub.wastedPanel = panel;
-    backdrop(panel, "Backdrop", kRedTone.dark.withAlpha(0.35f));
-    Object& heading = group(panel, "Heading", at(kTop, {0, -190}, {560, 96}));
-    ribbon(popIn(heading), "Title", stretch(), "KNOCKED OUT!", kRedTone);
+    backdrop(panel, "Backdrop", kRedTone.dark.withAlpha(0.25f));
+    Object& heading = group(panel, "Heading", at(kTop, {0, -186}, {560, 96}));
+    ribbon(popIn(heading), "Title", centred({520, 90}), "KNOCKED OUT!", kRedTone);
 
     Object& buttons = group(panel, "WastedBtns", at(kBottom, {0, 70}, {640, 90}));
     popIn(buttons).setActive(false);
