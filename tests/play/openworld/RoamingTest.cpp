@@ -17,7 +17,8 @@ TEST_F(Roaming, TheBotArmsItselfWalksDrivesAndFights) {
         [&] {
             const Vec3 now = hub().controlled().position();
             (hub().carControl ? driven : walked) += distance(std::exchange(last, now), now);
-            return bot->think(world(), game().fingers) != playtest::Outcome::Playing || world().clock().exactTime() > end;
+            return bot->think(world(), game().fingers) != playtest::Outcome::Playing ||
+                   world().clock().exactTime() > end;
         },
         240);
     EXPECT_TRUE(WeaponEquipScript::instance->isEquipped);

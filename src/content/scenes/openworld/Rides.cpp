@@ -82,7 +82,9 @@ void addFerrisWheel(Handles& handles, Doors& doors, const art::FerrisWheelRig& w
     RideGate& gate = addGate(handles, "FerrisWheelGate", layout::ferrisWheelGate(), rider);
     // Behind the fade, the wheel brings his gondola down for him.
     rider.get<EnableDisableEvent>()->OnEnableEvent.add(
-        {"Wheel.rewind", [turning = Ref(wheel.wheel), start = wheel.wheel.localRotation()](float) { turning->setLocalRotation(start); }});
+        {"Wheel.rewind", [turning = Ref(wheel.wheel), start = wheel.wheel.localRotation()](float) {
+             turning->setLocalRotation(start);
+         }});
     gate.onGetOff.add(hide(*doors.FarrisCam));
     gate.doorButton = doors.FarrisDoorBtn =
         addDoorButton(handles, "FarrisDoorBtn", true, "RIDE", action<&Doors::FarrisWheelFunc>(doors)).object();
