@@ -77,6 +77,22 @@ TEST_F(Driving, ASecondPressDuringAHandOverIsIgnored) {
     EXPECT_FALSE(hub().handingOver);
 }
 
+TEST_F(Driving, AMissionAcceptedDuringAHandOverStillGetsItsCar) {
+    for (const std::string button : {"CarEnterBtn", "CarExitBtn"}) {
+        SCOPED_TRACE(button);
+        if (!Hub::incar) parkBeside("RedCar");
+        tap(button);
+        pass(1);
+        hub().Start_Mission();
+        pass(6);
+        ASSERT_TRUE(Hub::incar && hub().carControl);
+        EXPECT_EQ(world().allWithTag("PlayerCar").size(), 1);
+        EXPECT_FALSE(hero().active() || hub().handingOver);
+        tap("MainControllerOpenWorld.Abort_Mission");
+        pass(2);
+    }
+}
+
 TEST_F(Driving, AVehicleWithoutATemplateLeavesThePlayerOnFoot) {
     Object& parked = parkBeside("RedCar");
     parked.get<CarNames>()->CarName = "Hovercraft";
