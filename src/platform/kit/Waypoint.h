@@ -19,7 +19,7 @@ public:
     /// It shows only between these distances from the camera.
     float nearest = 10, farthest = 2000;
     /// The share of the screen that it keeps within, clear of the controls.
-    Vec2 reach{0.62f, 0.56f};
+    Vec2 reach{0.56f, 0.42f};
 
     void onAfterFrame() override;
     void onDisable() override;

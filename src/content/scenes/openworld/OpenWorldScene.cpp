@@ -88,6 +88,7 @@ void buildScene(Scene& scene) {
     addMinimap(handles, city.map);
     addWeaponPickups(handles);
     addPedestrians(handles, city.streets);
+    addFence(scene);
     addOpeningPlane(handles);
 
     addVehicles(handles);

@@ -63,10 +63,14 @@ ui::Image& addActionButtons(Object& parent, Pad& pad) {
     return *fight.findChild("Icon")->get<ui::Image>();
 }
 
+Object& addKey(Object& parent, std::string name, const Place& place, Tone tone) {
+    const ui::Shape look{.radius = 18, .top = tone.light, .bottom = tone.main, .outlineWidth = 3, .outline = kInk};
+    return shape(parent, std::move(name), place, look).object();
+}
+
 /// An empty key whose first child is the weapon's picture.
 ui::Button& addSlotKey(Object& parent, std::string name, const Place& place, Tone tone, const Place& picturePlace) {
-    const ui::Shape look{.radius = 18, .top = tone.light, .bottom = tone.main, .outlineWidth = 3, .outline = kInk};
-    Object& key = shape(parent, std::move(name), place, look).object();
+    Object& key = addKey(parent, std::move(name), place, tone);
     picture(key, "Picture", picturePlace, {}).setEnabled(false);
     ui::Button& button = makeButton(key);
     button.interactable = false;
@@ -131,8 +135,8 @@ void addWeaponSlots(Handles& handles, Object& parent, kit::Fighter& fighter, ui:
     slots.equipSlots = int(kHeroWeapons.size());
     Object& row = group(parent, "WeaponSlots", at(kBottomRight, {-334, 0}, {4 * kSlotPitch, kSlotSize}));
     Object& fist =
-        card(row, "Fist", at(kBottom, {-1.5f * kSlotPitch, kSlotsAboveBottom}, Vec2(kSlotSize)), kOrangeTone);
-    icon(fist, "Icon", stretch(14), Icon::Fist);
+        addKey(row, "Fist", at(kBottom, {-1.5f * kSlotPitch, kSlotsAboveBottom}, Vec2(kSlotSize)), kOrangeTone);
+    icon(fist, "Icon", stretch(11), Icon::Fist);
     for (const HeroWeapon& weapon : kHeroWeapons) {
         addSlot(row, slots, int(slots.WeaponSpriteNew.size()));
         addDropButton(parent, slots, weapon);

@@ -23,7 +23,7 @@ struct HeroWeapon {
 };
 inline constexpr std::array<HeroWeapon, 3> kHeroWeapons{{
     {1, "RIFLE", art::HandWeapon::Rifle, widgets::Icon::Rifle, rgb(0xFFC93B)},
-    {2, "ROCKET LAUNCHER", art::HandWeapon::RocketLauncher, widgets::Icon::Rocket, rgb(0xFF5A48)},
+    {2, "ROCKETS", art::HandWeapon::RocketLauncher, widgets::Icon::Rocket, rgb(0xFF5A48)},
     {3, "PISTOL", art::HandWeapon::Pistol, widgets::Icon::Gun, rgb(0x52C8FF)},
 }};
 
@@ -38,6 +38,7 @@ struct Hero {
 void addHero(Handles& handles);
 void addHeroControls(Handles& handles, const Hero& hero);
 void addWeaponPickups(Handles& handles);
+void addFence(Scene& scene);
 void addOpeningPlane(Handles& handles);
 void addPedestrians(Handles& handles, const art::Streets& streets);
 

@@ -11,6 +11,7 @@
 #include "openworld/hub/SmallComponents.h"
 #include "openworld/onfoot/WeaponEquipScript.h"
 #include "platform/audio/Audio.h"
+#include "platform/kit/Fighter.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshBuilder.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr float kReachRadius = 1.3f, kShowHeight = 1.15f, kDrawDistance = 90, kNoticeSeconds = 3.5f;
+constexpr float kReachRadius = 1.3f, kShowHeight = 1.15f, kDrawDistance = 90, kNoticeSeconds = 5, kMarkerSize = 18;
 
 /// Sparkles, chimes and says what to do next.
 class PickupFanfare : public Component {
@@ -52,7 +53,9 @@ void addPickup(Object& parent, Pose spot, int kind, const MeshPtr& stand, Object
     auto& collectable = pickup.add<CollectableWeapon>();
     collectable.WeaponID = weapon.id;
     collectable.WeaponSpriteIndex = kind;
-    addMapMarker(pickup, weapon.icon).staysInView = false;
+    kit::MapMarker& marker = addMapMarker(pickup, weapon.icon);
+    marker.staysInView = false;
+    marker.size = kMarkerSize;
 
     pickup.add<Model>(stand).drawDistance = kDrawDistance;
     Object& turntable = pickup.create("Turntable", kUp * kShowHeight);
@@ -70,10 +73,11 @@ void addWeaponPickups(Handles& handles) {
     WeaponEquipScript& slots = *WeaponEquipScript::instance;
     for (std::size_t kind = 0; kind < kHeroWeapons.size(); ++kind) {
         const HeroWeapon& weapon = kHeroWeapons[kind];
-        Object& notice = toast(handles.hud, "WeaponNotice", std::string(weapon.name) + ": tap here to draw it",
-                               weapon.icon, at(kTop, {0, -196}, {600, 56}));
+        Object& notice = toast(handles.hud, "WeaponNotice", std::string(weapon.name) + "! Tap to draw", weapon.icon,
+                               at(kBottomRight, {-200, 208}, {440, 52}));
         notice.add<Disable_Me>(kNoticeSeconds);
         makeButton(notice, {action<&WeaponEquipScript::DefaultEquipWeapon>(slots, weapon.id), hide(notice)});
+        slots.itemManager->rearmed.subscribe(notice, [&notice] { notice.setActive(false); });
         const MeshPtr stand = modelStand(weapon.glow);
         for (std::size_t spot = kind; spot < spots.size(); spot += kHeroWeapons.size())
             addPickup(pickups, spots[spot], int(kind), stand, notice);
