@@ -127,7 +127,8 @@ void MainControllerOpenWorld::Resume_btn() {
     click();
     ads::askForBreak();
     PausePanel->setActive(false);
-    Map->setActive(true);
+    // The monster's display and a mission's have the minimap's corner.
+    Map->setActive(!BrontarMode && !inMission);
 }
 
 void MainControllerOpenWorld::Restart() {

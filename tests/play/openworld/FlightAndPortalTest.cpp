@@ -93,6 +93,9 @@ TEST_P(PortalTrip, MakesTheMonsterWhoSmashesDiesAndHandsBack) {
     EXPECT_LT(monster.HealthAmount, 99.5f - 0.01f * float(world().clock().frame() - firstFrame))
         << "shots add to the drain";
     EXPECT_GT(monster.HealthAmount, 40) << "and yet the rampage lasts";
+    tap("MainControllerOpenWorld.DailoguePause", 10);
+    tap("MainControllerOpenWorld.Resume_btn", 10);
+    EXPECT_FALSE(hub().Map->active()) << "it would cover the monster's health";
 
     waitUntil(
         "its death", [] { return !Hub::BrontarMode; }, 170);
