@@ -1,5 +1,4 @@
 // The hub's part in the car missions: accepting, declining and aborting one, and going on to its next level.
-#include "ADstuff/AdIDs.h"
 #include "ADstuff/Ads.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/hub/PhoneSetting.h"
@@ -13,12 +12,6 @@ namespace {
 
 /// Time enough to get into the mission car.
 constexpr float kLoadingSeconds = 4;
-
-void report(World& world, const char* event) {
-    if (!AdIDs::Check_Firebase) return;
-    ads::sendEvent(world, event);
-    logInfo(event);
-}
 
 } // namespace
 
@@ -56,7 +49,7 @@ void MainControllerOpenWorld::Mission_buttons(bool flag) {
 }
 
 void MainControllerOpenWorld::DeclineMission() {
-    report(world(), "QRN4_MD");
+    ads::sendAndLogEvent(world(), "QRN4_MD");
     AdPanels.at(0)->setActive(false);
     if (incar) CarExitBtn->setActive(true);
     if (!mission_trigger) ads::askForBreak();
@@ -64,7 +57,7 @@ void MainControllerOpenWorld::DeclineMission() {
 }
 
 void MainControllerOpenWorld::Abort_Mission() {
-    report(world(), "QRN4_MA");
+    ads::sendAndLogEvent(world(), "QRN4_MA");
     ads::askForBreak();
     MissionAbort->setActive(false);
     inMission = false;

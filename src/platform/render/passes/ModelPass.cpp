@@ -37,6 +37,12 @@ unsigned featuresOf(const DrawState& state, const View& view) {
 /// How far a repeating pattern has slid, kept small so that it stays exact in a long game.
 Vec2 slide(Vec2 perSecond, double time) { return Vec2(glm::fract(glm::dvec2(perSecond) * time)); }
 
+/// A material that is handed the real time scrolls by that, and so goes on in a pause.
+double scrollTime(const Material& material, const View& view) {
+    const float realTime = material.getFloat("_UnscaledTime");
+    return realTime > 0 ? realTime : view.time;
+}
+
 } // namespace
 
 void ModelPass::begin(Stage& stage, const View& view) {
@@ -122,7 +128,8 @@ void ModelPass::setScene(Program& program, const Material& material, const View&
 void ModelPass::setMaterial(Program& program, const Material& material, unsigned features, const View& view) const {
     const Vec3 emission = emissionOf(material, view.look);
     program.set("color", rgbaOf(material.color));
-    program.set("uvTransform", Vec4(material.uvScale, material.uvOffset + slide(material.uvScroll, view.time)));
+    program.set("uvTransform",
+                Vec4(material.uvScale, material.uvOffset + slide(material.uvScroll, scrollTime(material, view))));
     program.set("unlit", float(material.unlit));
     program.set("covers", float(material.blend != Material::Blend::Additive));
     program.set("fillAmount", material.fillAmount);

@@ -72,6 +72,7 @@ Model& addWall(Object& zone) {
     settings.cubeSize = 4;
     settings.cubeColor = {0.35f, 0.5f, 0.5f, 0.9f};
     cubes.add<DriftingCubes>();
+    cubes.add<UnscaledTimeShaderController>();
     return wall;
 }
 
