@@ -26,6 +26,8 @@ public:
 
     std::vector<LevelsData> RampLevels, ParkingLevels;
     std::vector<Ref<Object>> Confettie;
+    /// Shown after a failed attempt. It hides itself.
+    Ref<Object> retryNotice;
 
     Ref<Object> Car;
     /// Where a failed attempt begins again.

@@ -1,4 +1,5 @@
-// On every drivable car and tank: it collects bananas, and notices a course's fail zones and its finish.
+// On every drivable car and tank, and on the character. It collects bananas, and on the mission's car it notices the
+// course's fail zones and its finish.
 #pragma once
 
 #include "platform/scene/Component.h"

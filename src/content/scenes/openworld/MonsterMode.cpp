@@ -66,7 +66,7 @@ Object& addPortal(Handles& handles) {
 
 /// Gives what holds the two messages.
 Object& addWarning(Handles& handles, Object& portal) {
-    Object& notices = group(handles.hud, "PortalNotices");
+    Object& notices = screen(*handles.hub.BrontarCube, "PortalNotices", kHudOrder + 1);
     const Place place = at(kTop, {0, -196}, {620, 64});
     auto& script = handles.scene.create("PortalScript").add<BrontorPortalScript>();
     script.portalBrontor = portal;

@@ -5,6 +5,7 @@
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
 #include "openworld/missions/BananaSpawner.h"
+#include "openworld/missions/banana_trigger.h"
 #include "platform/physics/Collider.h"
 
 namespace brontar::openworld {
@@ -52,6 +53,7 @@ void addIdleBananas(Handles& handles) {
     spawner.spawnDistance = 5;
     spawner.showDebugLogs = spawner.showGUITimer = false;
     spawner.debugPanel = addDebugPanel(handles);
+    handles.hub.OnFootPlayer->add<banana_trigger>();
 }
 
 } // namespace brontar::openworld

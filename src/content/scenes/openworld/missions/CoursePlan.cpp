@@ -8,6 +8,8 @@ namespace {
 constexpr float kStationSpacing = 3.5f;
 /// The most that the road widens or narrows from one station to the next.
 constexpr float kWidthStep = 0.8f;
+/// A longer bend gets bananas along it, or the arrow would point off the road.
+constexpr float kDegreesToABanana = 120;
 constexpr float kHumpLength = 20, kHumpHeight = 1.1f;
 /// The kicker curves up in three steps.
 constexpr float kKickerStep = 2, kKickerRises[] = {0.2f, 0.45f, 0.55f}, kJumpDrop = 2.4f;
@@ -100,7 +102,11 @@ CoursePlan& CoursePlan::straight(float length, float rise) {
 CoursePlan& CoursePlan::bend(float degrees, float radius, float rise) {
     const int steps = stepsFor(std::abs(degrees) * kDegToRad * radius);
     const float turn = degrees / float(steps), chord = 2 * radius * std::sin(std::abs(turn) / 2 * kDegToRad);
-    for (int step = 0; step < steps; ++step) advance(chord, rise * easedShare(step, steps), turn);
+    const int parts = int(std::ceil(std::abs(degrees) / kDegreesToABanana));
+    for (int step = 0; step < steps; ++step) {
+        if (step * parts % steps < parts && step > 0) banana();
+        advance(chord, rise * easedShare(step, steps), turn);
+    }
     return *this;
 }
 

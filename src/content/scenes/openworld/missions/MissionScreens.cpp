@@ -1,8 +1,11 @@
 #include "content/scenes/openworld/missions/MissionScreens.h"
 
+#include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
+#include "openworld/hub/SmallComponents.h"
 #include "openworld/missions/LevelManager.h"
 #include "openworld/missions/MissionOffer.h"
+#include "platform/audio/SoundSource.h"
 
 namespace brontar::openworld {
 namespace {
@@ -75,7 +78,7 @@ void addLoadingPicture(Handles& handles) {
     Object& cover = hiddenGroup(handles.curtains, "LoadingAssets2");
     handles.hub.LoadingAssets2 = cover;
     cover.add<HideWhenDriving>();
-    backdrop(cover, "Cover", kBlueTone.dark);
+    backdrop(cover, "Cover", kWhite).shape = {.top = kBlueTone.light, .bottom = kBlueTone.dark};
     auto& caption = cover.add<LevelCaption>();
     ribbon(cover, "Heading", centred({460, 84}, {0, 200}), "GET READY!");
     caption.picture = icon(cover, "Picture", centred({180, 180}, {0, 40}), Icon::Ramp);
@@ -90,6 +93,12 @@ void addDrivingDisplay(Handles& handles) {
     hub.MissionAbort = display;
     roundButton(display, "Abort", at(kTopRight, {-18, -106}, {76, 76}), kRedTone, Icon::Exit,
                 action<&Hub::Abort_Mission>(hub), "QUIT");
+    Object& retry = toast(display, "retryNotice", "Oops! Try again.", Icon::Restart, at(kTop, {0, -190}, {360, 72}));
+    retry.add<Disable_Me>(1.5f);
+    SoundSource& buzzer = sounds::addLoop(retry, sounds::kDenied, 0.7f);
+    buzzer.loop = false;
+    hub.levelManager->retryNotice = retry;
+
     Object& box = plate(display, "Mission", at(kTopLeft, {20, -20}, {172, 172}));
     auto& caption = box.add<LevelCaption>();
     caption.picture = icon(box, "Picture", at(kTop, {0, -8}, {60, 60}), Icon::Ramp);

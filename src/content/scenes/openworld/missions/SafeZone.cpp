@@ -58,7 +58,7 @@ public:
 
 Model& addWall(Object& zone) {
     static const TexturePtr kBands =
-        Bitmap(4, 32, kWhite.withAlpha(0.55f)).rectangle({0, 0, 4, 5}, kWhite).toTexture(Texture::Wrap::Repeat);
+        Bitmap(4, 32, kWhite.withAlpha(0.45f)).rectangle({0, 0, 4, 5}, kWhite).toTexture(Texture::Wrap::Repeat);
     static const TexturePtr kSquares = [] {
         Bitmap sheet(128, 128, kWhite.withAlpha(0));
         for (const Bitmap::Area square :
@@ -66,7 +66,7 @@ Model& addWall(Object& zone) {
             sheet.roundedRectangle(square, 3, kWhite.withAlpha(0.7f));
         return sheet.toTexture(Texture::Wrap::Repeat);
     }();
-    Model& wall = addSheet(zone, "Wall", wallMesh(kWallHeight, {1, 0.6f}), kZoneBlue.withAlpha(0.6f), kBands);
+    Model& wall = addSheet(zone, "Wall", wallMesh(kWallHeight, {1, 1.5f}), kZoneBlue.withAlpha(0.75f), kBands);
     Object& cubes = addSheet(zone, "Cubes", wallMesh(kCubesHeight, {1, 1}), kWhite, kSquares).object();
     auto& settings = cubes.add<LargeFloatingCubesController>();
     settings.cubeSize = 4;
@@ -112,7 +112,7 @@ void addWarnings(Handles& handles, ZoneTrigger& zone) {
     zone.damage_effect->add<ui::RawImage>().texture = kVignette;
     zone.damage_effect->setActive(false);
 
-    Object& sign = card(handles.hud, "outsidezone", at(kBottom, {0, 126}, {330, 52}), kRedTone);
+    Object& sign = card(handles.hud, "outsidezone", at(kTopRight, {-112, -132}, {310, 50}), kRedTone);
     icon(sign, "Icon", at(kMidLeft, {12, 2}, {36, 36}), Icon::Warning);
     label(sign, "Label", stretch(52, 4, 12, 8), "OUTSIDE THE ZONE", 24);
     zone.outsidezone = pulse(sign);
