@@ -36,7 +36,8 @@ protected:
         start(mode);
         for (const auto& plan : openworld::coursePlans(mode)) {
             ASSERT_EQ(manager().standingLevel()->name, plan.name);
-            ASSERT_EQ(play("autoplay 150")["result"], "won") << plan.name;
+            ASSERT_EQ(play("autoplay 150")["result"], "won")
+                << plan.name << " after the banana at x " << manager().car_position.x << ", z " << manager().car_position.z;
             pass(1);
             tap("MainControllerOpenWorld.Btn_Next");
             waitForLevel();
@@ -125,17 +126,18 @@ TEST_F(Missions, AnAbortLeadsHomeAndLeavesAHarmlessCourseUntilTheNextStart) {
 TEST_F(Missions, AcceptedOnFootItGetsTheMissionCarWhateverWasLastInReach) {
     for (const bool wrecked : {false, true}) {
         goToOpenGround();
-        Object& lastInReach = parkBeside(wrecked ? "RedCar" : "Heli02");
+        const Ref<Object> lastInReach = parkBeside(wrecked ? "RedCar" : "Heli02");
         pass(0.5);
-        ASSERT_EQ(hub().triggeredCar, &lastInReach);
+        ASSERT_EQ(hub().triggeredCar, lastInReach);
         enterZone(kRampMission);
         if (wrecked)
-            for (Object* vehicle : {&lastInReach, hub().triggeredCar2.get()}) vehicle->get<DamageManager>()->Dead();
+            for (const auto& vehicle : {lastInReach, hub().triggeredCar2}) vehicle->get<DamageManager>()->Dead();
         start(kRampMission);
         EXPECT_EQ(car().name, "WhiteCar(Clone)");
         tap("MainControllerOpenWorld.Abort_Mission");
         pass(2);
         getOut();
+        if (lastInReach) lastInReach->destroy();
     }
 }
 

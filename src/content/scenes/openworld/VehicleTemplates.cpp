@@ -87,7 +87,7 @@ void makeDrivable(kit::Car& car, Vec3 size, const SoundClip& engine) {
     car.crashSound = sounds::kCarCrash;
     root.add<Dashboard>();
     root.add<banana_trigger>();
-    root.add<CarArrow>().ArrowParent = root.create("ArrowParent", {0, size.y + 2.5f, 0.5f});
+    root.add<CarArrow>().ArrowParent = root.create("ArrowParent", {0, size.y + 2.2f, 0.5f});
     addMachineGun(root.child(vehicleChild::kGun));
 }
 

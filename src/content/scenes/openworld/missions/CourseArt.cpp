@@ -214,7 +214,7 @@ Object& addGuideArrow(Object& parent, Color color) {
     const std::vector<Vec2> outline{{0, 1.2f},       {0.9f, 0.1f},   {0.35f, 0.1f}, {0.35f, -0.9f},
                                     {-0.35f, -0.9f}, {-0.35f, 0.1f}, {-0.9f, 0.1f}};
     // Its nose is tipped up, so that it reads from straight behind.
-    mesh.rotate(68, 0, 0).glow(0.6f).color(color).extrude(outline, -0.14f, 0.14f);
+    mesh.rotate(52, 0, 0).glow(0.6f).color(color).extrude(outline, -0.14f, 0.14f);
     mesh.color(color.shaded(0.55f)).scale(1.18f).extrude(outline, -0.05f, 0.05f);
     Object& arrow = parent.create("Arrow");
     arrow.add<Model>(mesh.build()).castsShadow = false;

@@ -63,10 +63,10 @@ std::vector<CoursePlan> parkingCourses() {
         CoursePlan("Cone Alley", {-75, kLevel, 35}, 10, Edge::Cones)
             .straight(22).banana().right(60, 18).left(120, 18).right(60, 18).banana().straight(24)
             .right(180, 20).banana().straight(30).left(90, 13).banana().straight(20),
-        CoursePlan("Container Yard", {-80, kLevel, -50}, 12, Edge::Cones)
-            .straight(20).banana().straight(14).blockLeft().straight(20).blockRight().straight(20).blockLeft()
-            .straight(16).banana().width(9).left(180, 16).banana().width(12)
-            .straight(18).blockRight().straight(19).blockLeft().straight(16).banana().width(8.5f)
+        CoursePlan("Container Yard", {-80, kLevel, -50}, 13, Edge::Cones)
+            .straight(20).banana().straight(18).blockLeft().straight(25).blockRight().straight(25).blockLeft()
+            .straight(16).banana().width(9).left(180, 16).banana().width(13)
+            .straight(24).blockRight().straight(25).blockLeft().straight(16).banana().width(8.5f)
             .right(90, 12).straight(16).right(90, 12).banana().straight(26),
         CoursePlan("Flyover", {-80, kLevel, 0}, 8.5f, Edge::Cones)
             .straight(20).banana().humps(2).straight(30).banana().left(270, 22, 7).banana().straight(22)
