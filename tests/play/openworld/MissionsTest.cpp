@@ -37,7 +37,8 @@ protected:
         for (const auto& plan : openworld::coursePlans(mode)) {
             ASSERT_EQ(manager().standingLevel()->name, plan.name);
             ASSERT_EQ(play("autoplay 150")["result"], "won")
-                << plan.name << " after the banana at x " << manager().car_position.x << ", z " << manager().car_position.z;
+                << plan.name << " after the banana at x " << manager().car_position.x << ", z "
+                << manager().car_position.z;
             pass(1);
             tap("MainControllerOpenWorld.Btn_Next");
             waitForLevel();

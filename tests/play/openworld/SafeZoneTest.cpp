@@ -24,7 +24,8 @@ TEST_F(SafeZone, CountsDownTheTimeAndTheEnemiesAndReportsTheEndOnce) {
         float secondsLeft;
         const char *clock, *enemies;
     };
-    for (const Case& moment : {Case{599.5f, "09:59", "100"}, {300.1f, "05:00", "51"}, {0.4f, "00:00", "2"}, {-5, "00:00", "2"}}) {
+    for (const Case& moment :
+         {Case{599.5f, "09:59", "100"}, {300.1f, "05:00", "51"}, {0.4f, "00:00", "2"}, {-5, "00:00", "2"}}) {
         setSecondsLeft(moment.secondsLeft);
         EXPECT_EQ(textOf("zone_timer"), moment.clock);
         EXPECT_EQ(textOf("Remaining_en"), moment.enemies);

@@ -118,8 +118,8 @@ void addWarnings(Handles& handles, ZoneTrigger& zone) {
     zone.outsidezone = pulse(sign);
     sign.setActive(false);
 
-    zone.warning_Text = toast(handles.hud, "warning_Text", "Danger! Get back into the safe zone.",
-                              Icon::Warning, at(kTop, {0, -190}, {660, 72}));
+    zone.warning_Text = toast(handles.hud, "warning_Text", "Danger! Get back into the safe zone.", Icon::Warning,
+                              at(kTop, {0, -190}, {660, 72}));
     zone.warning_Text->add<Disable_Me>(4.0f);
 }
 
