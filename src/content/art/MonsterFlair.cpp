@@ -29,13 +29,14 @@ MonsterFlair& MonsterFlair::addTo(const Monster& body, Animator& animator, Color
     flair.aura_ = addDormant(rig, rageAura(1, glow));
     flair.rageRing_ = addDormant(rig, shockwave(3, glow, Afterwards::Stay), kUp * 0.03f);
     flair.footDust_ = addDormant(rig, dustBurst(0.22f, rgb(0xD9CBB4), Afterwards::Stay));
+    flair.footSplash_ = addDormant(rig, waterSplash(0.75f, Afterwards::Stay), kUp * 0.02f);
     animator.on(kFootstepEvent).add(action<&MonsterFlair::Footfall>(flair));
     animator.on(kBreathEndEvent).add(action<&MonsterFlair::EndFlame>(flair));
     return flair;
 }
 
 void MonsterFlair::Footfall() {
-    footDust_->play();
+    (wading && wading() ? footSplash_ : footDust_)->play();
     CameraKick::kick(wasRaging_ ? 0.25f : 0.08f);
 }
 

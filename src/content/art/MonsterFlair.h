@@ -11,6 +11,8 @@ namespace brontar::art {
 class MonsterFlair : public Component {
 public:
     std::function<bool()> breathing, raging;
+    /// Optional: while it holds, steps raise spray instead of dust.
+    std::function<bool()> wading;
     /// For the sounds that go with it.
     Event<> flameLit;
     Event<bool> rageChanged;
@@ -27,7 +29,7 @@ private:
     void showFlame();
     void showRage();
 
-    Ref<Particles> flame_, aura_, rageRing_, footDust_;
+    Ref<Particles> flame_, aura_, rageRing_, footDust_, footSplash_;
     bool wasBreathing_ = false, wasRaging_ = false;
 };
 

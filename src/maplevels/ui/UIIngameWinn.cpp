@@ -23,11 +23,6 @@ std::string verbFor(LevelTasksTypes type) {
     }
 }
 
-void showSum(ui::Text& text, const std::string& caption, int coins) {
-    text.text = caption + toText(coins);
-    if (coins > 0) text.color = kGreen;
-}
-
 } // namespace
 
 void UIIngameWinn::OnInit() {
@@ -58,10 +53,15 @@ std::vector<UIIngameWinn::Row> UIIngameWinn::judgeRun() {
     return rows;
 }
 
+void UIIngameWinn::showSum(ui::Text& text, const std::string& caption, int coins) const {
+    text.text = caption + toText(coins);
+    if (coins > 0) text.color = doneColor;
+}
+
 void UIIngameWinn::addRow(const Row& row) {
     const UITaskStatsWidget& widget = *world().spawn(widgetPrefab, *tasksContainer).get<UITaskStatsWidget>();
     widget.taskText->text = row.text;
-    widget.taskText->color = row.done ? kGreen : kRed;
+    widget.taskText->color = row.done ? doneColor : failedColor;
     widget.imgTask->sprite = _uILevelTasksText->taskImages[row.type];
     showSum(*widget.incomeText, " ", row.done ? row.reward : 0);
     widget.doneImage->setActive(row.done);

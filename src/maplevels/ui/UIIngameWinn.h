@@ -29,6 +29,8 @@ public:
     /// By monster.
     std::vector<ui::Sprite> PlayerPose;
     Ref<ui::Image> WinPose;
+    /// Of what was done or earned, and of a task that was missed.
+    Color doneColor = kGreen, failedColor = kRed;
 
     /// A run has one result: later calls do nothing.
     void OnInit() override;
@@ -40,6 +42,7 @@ public:
     void OnRewardedVideoClosed(bool isFinished);
 
 private:
+    void showSum(ui::Text& text, const std::string& caption, int coins) const;
     struct Row {
         std::string text;
         LevelTasksTypes type;

@@ -55,6 +55,7 @@ void buildLevel(Scene& scene, const LevelTable& table, int index) {
 
     const Town town = addTown(scene, plan, std::uint64_t(index) + 1);
     PlayerCollidersScripts& monster = addMonster(scene, town.start);
+    splashIn(monster.object(), town.basins);
     addCamera(scene, monster.object(), kReach);
     monster.uiController = addLevelDisplay(scene);
 

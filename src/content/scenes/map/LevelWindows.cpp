@@ -36,6 +36,8 @@ void buildResultRow(Object& root) {
 }
 
 void addSums(Object& body, UIIngameWinn& result) {
+    result.doneColor = kGoodText;
+    result.failedColor = kBadText;
     result.widgetPrefab = {"ResultRow", buildResultRow};
     result.tasksContainer = group(body, "tasksContainer", at(kTopRight, {-32, -66}, {kRowSize.x, 240}));
     result.tasksContainer->add<ui::Stack>(Vec2{0, -kRowSize.y - 6});

@@ -150,6 +150,14 @@ PlayerCollidersScripts& addMonster(Scene& scene, Pose start) {
     return combat;
 }
 
+void splashIn(Object& monster, std::vector<Bounds> basins) {
+    monster.getInChildren<art::MonsterFlair>()->wading = [&monster, basins = std::move(basins)] {
+        const Vec3 feet = flat(monster.position());
+        return std::ranges::any_of(
+            basins, [feet](const Bounds& basin) { return flat(glm::clamp(feet, basin.low, basin.high)) == feet; });
+    };
+}
+
 void addCamera(Scene& scene, Object& monster, float reach) {
     // The monster runs the way that the root of the camera's hierarchy looks.
     Object& rig = scene.create("CameraRig");

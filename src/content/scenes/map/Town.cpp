@@ -98,10 +98,21 @@ public:
         addBoats(town_.create("Boats"));
         addHelicopters(town_.create("Helicopters"));
         addTrees(town_.create("Trees"));
-        return {{{0, 0, startZ_}}, streets_.junctions};
+        return {{{0, 0, startZ_}}, streets_.junctions, basins()};
     }
 
 private:
+    std::vector<Bounds> basins() const {
+        constexpr float kWetShare = 0.92f; // The rest is quay.
+        std::vector<Bounds> found;
+        for (const Streets::Block& block : streets_.blocks)
+            if (block.ground == Ground::Water) {
+                const Vec3 half = Vec3(block.size.x, 0, block.size.y) * kWetShare / 2.0f;
+                found.push_back({block.centre - half, block.centre + half});
+            }
+        return found;
+    }
+
     const District& districtAt(int column, int row) const {
         const float middle = float(plan_.blocks - 1) / 2;
         const bool central = length(Vec2(column, row) - middle) < float(plan_.blocks) * 0.3f;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/scenes/map/LevelTable.h"
+#include "platform/render/Bounds.h"
 #include "platform/scene/Scenes.h"
 
 namespace brontar::maplevels {
@@ -11,6 +12,8 @@ struct Town {
     Pose start;
     /// Free junctions, in no order.
     std::vector<Vec3> junctions;
+    /// The harbour's water, if it has any.
+    std::vector<Bounds> basins;
 };
 
 /// The same for a level in every run. It holds more of each kind of thing than its hardest tasks ask for.
