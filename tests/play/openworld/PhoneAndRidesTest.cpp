@@ -1,3 +1,4 @@
+#include "platform/kit/Minimap.h"
 #include "platform/render/Camera.h"
 #include "support/OpenWorldTest.h"
 
@@ -84,8 +85,10 @@ TEST_F(Rides, CarryThePlayerAndLetHimOffAgain) {
         const Vec3 start = view.position();
         pass(8);
         EXPECT_GT(distance(view.position(), start), 5);
+        EXPECT_LT(length(flat(kit::Minimap::instance->target->position() - view.position())), 30);
 
         changeSeat(ride + "ExitBtn");
+        EXPECT_EQ(kit::Minimap::instance->target, &hero());
         EXPECT_TRUE(hero().active());
         EXPECT_EQ(Camera::main(world()), hub().PlayerCamera->getInChildren<Camera>());
         EXPECT_TRUE(canTouch("PhonePick") && canTouch(ride + "DoorBtn"));

@@ -14,6 +14,7 @@
 #include "openworld/vehicles/RideGate.h"
 #include "openworld/vehicles/RunningTrain.h"
 #include "platform/animation/SplinePath.h"
+#include "platform/kit/Minimap.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Line.h"
@@ -123,6 +124,17 @@ RunningTrain& addCarriages(Object& root, SplinePath& track, bool running) {
     return train;
 }
 
+/// The minimap travels with the train, and goes back to the hero unless a mission has taken it meanwhile.
+void followOnMinimap(RideGate& gate, Object& carriage, Object& hero) {
+    const auto handOver = [](Ref<Object> from, Ref<Object> to) -> Action {
+        return {"Minimap.handOver", [from, to](float) {
+                    if (kit::Minimap::instance->target == from) kit::Minimap::instance->target = to;
+                }};
+    };
+    gate.ride->get<EnableDisableEvent>()->OnEnableEvent.add(handOver(hero, carriage));
+    gate.onGetOff.add(handOver(carriage, hero));
+}
+
 void addTrain(Handles& handles, Doors& doors) {
     SplinePath& track = addTrack(handles.scene);
     Object& standing = handles.scene.create("StandingTrain");
@@ -138,6 +150,7 @@ void addTrain(Handles& handles, Doors& doors) {
 
     RideGate& gate = addGate(handles, "TrainGate", layout::trainGate(), running);
     gate.standing = standing;
+    followOnMinimap(gate, front, *handles.hub.OnFootPlayer);
     gate.onGetOff.add(hide(*doors.TrainOpenDoor));
     gate.doorButton = doors.TrainDoorBtn =
         addDoorButton(handles, "TrainDoorBtn", true, "BOARD", action<&Doors::TrainEnterFunc>(doors)).object();
