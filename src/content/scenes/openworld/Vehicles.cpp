@@ -76,7 +76,11 @@ void addDrivingControls(Handles& handles) {
                action<&Hub::ShootRocket>(hub));
     hub.CarSpeedText = counter(canvas, "CarSpeedText", at(kBottom, {0, 34}, {200, 54}), Icon::Speed, "0 KMH");
 
-    hub.CarCamera = addView(handles.scene, "CarCamera").object();
+    Camera& view = addView(handles.scene, "CarCamera");
+    hub.CarCamera = view.object();
+    // It gives way only to walls, so a tree or a signal that it is about to fly through is cut away.
+    view.subject = hub.CarCamera->create("ClearUpTo", kForward * 5.2f);
+    view.subjectRadius = 1.2f;
     hub.CarCamera->add<kit::ChaseCamera>().obstacles = layerMask(layers::kGround, layers::kBuildings);
 }
 
