@@ -67,7 +67,8 @@ Object& addPortal(Handles& handles) {
 /// Gives what holds the two messages.
 Object& addWarning(Handles& handles, Object& portal) {
     Object& notices = screen(*handles.hub.BrontarCube, "PortalNotices", kHudOrder + 1);
-    const Place place = at(kTop, {0, -196}, {620, 64});
+    // Under the counters, above where the portal's waypoint can be.
+    const Place place = at(kTopRight, {-108, -84}, {570, 48});
     auto& script = handles.scene.create("PortalScript").add<BrontorPortalScript>();
     script.portalBrontor = portal;
     script.warningPanel = toast(notices, "warningPanel", "A portal has opened in the city!", Icon::Warning, place);

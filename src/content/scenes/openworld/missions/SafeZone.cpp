@@ -129,7 +129,8 @@ void addGuideArrows(Handles& handles, ZoneTrigger& zone, Object& centre) {
     arrow.add<ArrowController>().target = centre;
     addGuideArrow(arrow, kZoneBlue).setLocalScale(0.5f);
     Object& goal = centre.create("ZoneWaypoint");
-    addWaypoint(handles, goal, Icon::Shield, kBlueTone);
+    // On a ring inside the portal's, which lies the same way from most of the town.
+    addWaypoint(handles, goal, Icon::Shield, kBlueTone).reach = {0.4f, 0.2f};
     zone.arrow_guide = {arrow, goal};
     for (const auto& guide : zone.arrow_guide) guide->setActive(false);
 }

@@ -24,18 +24,20 @@ constexpr float kRobotMarkerHeight = 23;
 constexpr int kEnemyVariants = 4;
 
 void addPointsBar(Handles& handles) {
-    Object& panel = plate(handles.roamingHud, "Points", at(kTopLeft, {216, -112}, {330, 70}));
+    Object& panel =
+        patch(handles.roamingHud, "Points", at(kTopLeft, {216, -114}, {376, 72}), kSlateTone.dark.withAlpha(0.85f), 16)
+            .object();
     WantedStarsManager& points = handles.hub.object().add<WantedStarsManager>();
     points.StarProgressBarFullValue = 120;
     points.totaldestructpoints = 600;
-    points.StarProgressBar = bar(panel, "StarProgressBar", at(kTopLeft, {10, -9}, {180, 28}), kOrangeTone, 0);
-    points.TargetTxt = label(panel, "TargetTxt", at(kTopLeft, {10, -9}, {180, 28}), "", 20);
-    points.Stars = stars(panel, "PointStars", at(kTopRight, {-8, -10}, {126, 25}), 5);
-    points.Destructtext = label(panel, "Destructtext", at(kBottom, {0, 4}, {322, 26}), "", 18, kCentre, kSoftText);
+    points.StarProgressBar = bar(panel, "StarProgressBar", at(kTopLeft, {10, -9}, {210, 28}), kOrangeTone, 0);
+    points.TargetTxt = label(panel, "TargetTxt", at(kTopLeft, {10, -9}, {210, 28}), "", 20);
+    points.Stars = stars(panel, "PointStars", at(kTopRight, {-8, -9}, {140, 28}), 5);
+    points.Destructtext = label(panel, "Destructtext", at(kBottom, {0, 4}, {372, 30}), "", 20);
 }
 
 std::vector<Ref<Object>> addWantedStars(Handles& handles) {
-    Object& row = group(handles.roamingHud, "Wanted", at(kTopLeft, {216, -66}, {244, 40}));
+    Object& row = group(handles.roamingHud, "Wanted", at(kTopLeft, {216, -71}, {244, 40}));
     icon(row, "Badge", at(kMidLeft, {0, 0}, {40, 40}), Icon::Police);
     return stars(row, "WantedStars", at(kMidRight, {0, 0}, {200, 40}), PoliceManager::kTopLevel);
 }
