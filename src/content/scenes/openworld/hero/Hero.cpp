@@ -103,7 +103,7 @@ Object& addCamera(Scene& scene, kit::Character& character) {
     Object& eye = addView(scene, "PlayerCamera").object();
     kit::OrbitCamera& orbit = eye.add<kit::OrbitCamera>();
     orbit.target = character;
-    orbit.obstacles = layerMask(layers::kGround, layers::kBuildings);
+    orbit.obstacles = layerMask(layers::kGround, layers::kBuildings, layers::kBoundary);
     return eye;
 }
 
