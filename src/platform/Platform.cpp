@@ -14,11 +14,22 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/CanvasSystem.h"
 
+#include <malloc.h>
+
 namespace brontar {
+namespace {
+
+/// A scene leaves thousands of small holes in the heap, which the allocator would keep for good.
+struct HeapTrimmer : System {
+    void sceneChanged() override { malloc_trim(0); }
+};
+
+} // namespace
 
 void installPlatform(World& world, const PlatformSettings& settings) {
     // The order matters: systems are called, and drawn, in the order they are installed.
     world.install<Folders>(settings.folders);
+    world.install<HeapTrimmer>();
 
     // Storage.
     world.install<Preferences>(settings.folders.data / "preferences.json");
