@@ -1,5 +1,7 @@
 // Prints what the game costs beside what it may cost, and fails if a budget is missed.
 #include "app/Game.h"
+#include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/police/PoliceManager.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scenes.h"
@@ -74,13 +76,22 @@ constexpr Level kHeaviestLevels[]{{"start city 50", 2, 150, 30'000, 250, 500},
                                   {"start map 12 hard2", 2, 150, 30'000, 250, 500},
                                   {"start world", 3, 200, 35'000, 300, 1500}};
 
-bool measureLevel(const Level& level) {
-    fmt::print("{}\n", level.start);
+void becomeTheMostWantedMonster(playtest::Playtest& game) {
+    play(game, "wait 41");
+    MainControllerOpenWorld::instance->OnFootPlayer->setPosition(game.session.world().findByName("Portal")->position());
+    play(game, "autoplay 8");
+    PoliceManager& police = *PoliceManager::instance;
+    while (police.wantedLevel < PoliceManager::kTopLevel) police.IncreaseWantedLevel();
+}
+
+bool measureLevel(const Level& level, bool asMonster = false) {
+    fmt::print("{}{}\n", level.start, asMonster ? ", as the monster with five stars" : "");
     playtest::Playtest game({});
     game.session.launch();
     game.session.passSplash();
     drawOffscreen(game.session.world());
     bool met = within("load", milliseconds([&] { play(game, level.start); }), level.loadMs, "ms");
+    if (asMonster) becomeTheMostWantedMonster(game);
     const playtest::Json figures = play(game, "bench 60");
     met &= within("simulation, median", figures["simMs"]["median"], level.simulationMs, "ms");
     met &= within("frame, median", figures["frameMs"]["median"], 16.7, "ms");
@@ -136,5 +147,6 @@ bool afresh(const std::function<bool()>& measure) {
 int main() {
     bool met = afresh(measurePlatform);
     for (const Level& level : kHeaviestLevels) met &= afresh([&] { return measureLevel(level); });
+    met &= afresh([] { return measureLevel(*std::rbegin(kHeaviestLevels), true); });
     return afresh(measureSceneChanges) && met ? 0 : 1;
 }

@@ -81,6 +81,9 @@ TEST_P(PortalTrip, MakesTheMonsterWhoSmashesDiesAndHandsBack) {
         play("press Accelerate");
     }
     waitUntil(
+        "the timeline", [] { return Hub::BrontarMode; }, 15);
+    play("autoplay 1");
+    waitUntil(
         "the monster", [] { return hub().BrontorMode->active(); }, 15);
     game().fingers.releaseAll();
     EXPECT_FALSE(world().findByName("Portal") || hero().active());

@@ -176,6 +176,7 @@ private:
     /// The monster smashes whatever it walks into.
     static void rampage(Fingers& fingers) {
         constexpr float kSearchRadius = 120;
+        if (!Player_Controller::instance) return; // The portal's timeline is still playing.
         const Object& monster = Player_Controller::instance->object();
         const auto standing = monster.world().use<Physics>().overlapSphere(monster.position(), kSearchRadius,
                                                                            {layerMask(layers::kBuildings)});
