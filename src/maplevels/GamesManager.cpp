@@ -33,7 +33,8 @@ void GamesManager::onWake() {
 }
 
 void GamesManager::onStart() {
-    if (!std::exchange(musicPlaying, true)) SoundsManager::Instance()->PlayMusic("music");
+    soundManager = SoundsManager::Instance();
+    if (!std::exchange(musicPlaying, true)) soundManager->PlayMusic("music");
     migrateToVersion2(saved());
 }
 

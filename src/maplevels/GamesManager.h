@@ -6,6 +6,8 @@
 
 namespace brontar::maplevels {
 
+class SoundsManager;
+
 /// The places on the screens that show a picture of the chosen monster.
 enum class UIPlaces {
     BtnFireBreaths,
@@ -42,6 +44,8 @@ public:
     /// The enemies' guns and the monster's controls stand still.
     bool pauseMode = false;
     std::vector<MonstersData> monsterData;
+    /// The mode's sound bank, taken when this starts.
+    Ref<SoundsManager> soundManager;
 
     void ChangeMonster(int monsterOffset);
     /// Sets the save file's flag of each monster whose stars have been earned; true if any was new. Does not save.

@@ -3,6 +3,7 @@
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/save/PersistentDataManagers.h"
 #include "maplevels/save/RoundTripTime.h"
+#include "maplevels/sound/SoundsManager.h"
 #include "platform/storage/SafeFile.h"
 #include "support/WorldTest.h"
 
@@ -54,6 +55,27 @@ TEST_F(SaveFileTest, AReturningPlayerOfTheOldVersionGetsTheGiftOnceAndASecondMan
     EXPECT_EQ(world.all<PersistentDataManagers>().size(), 1u);
     EXPECT_THAT(journal.entries(Channel::Sounds), testing::ElementsAre("MapMusic"));
     EXPECT_FALSE(journal.mentions(Channel::Log, "More than one"));
+}
+
+TEST_F(SaveFileTest, AMissingManagerAndAStrayCopyAreEachLoggedByName) {
+    EXPECT_FALSE(LevelManagers::Instance() || PersistentDataManagers::Instance() || SoundsManager::Instance());
+    open();
+    world.construct([&] {
+        Object& stray = world.scenes().current().create("Stray");
+        stray.add<LevelManagers>();
+        stray.add<PersistentDataManagers>();
+        stray.add<SoundsManager>();
+        stray.add<UpgradesManagers>();
+    });
+    runFrames();
+    for (const char* line : {"LevelManagers not present in the scene. Please add GamesManager object",
+                             "PersistentDataManagers not present in the scene. Please add GamesManager object",
+                             "SoundsManager not present in the scene. Please add GamesManager object",
+                             "More than one LevelManagers in the scene", "More than one PersistentDataManagers in the scene",
+                             "More than one SoundsManager in the scene", "More than one UpgradesManagers in the scene"})
+        EXPECT_TRUE(journal.mentions(Channel::Log, line)) << line;
+    EXPECT_FALSE(world.findByName("Stray"));
+    EXPECT_EQ(world.all<LevelManagers>().size(), 1u);
 }
 
 TEST_F(SaveFileTest, AFileThatCannotBeParsedIsKeptAndTheModeStartsAfresh) {

@@ -39,6 +39,10 @@ using TaskStats = ByTaskType<int>;
 
 enum class LevelModeEnums { normal, hard1, hard2 };
 inline constexpr std::array kDifficulties{LevelModeEnums::normal, LevelModeEnums::hard1, LevelModeEnums::hard2};
+/// Any other value is no difficulty: its tasks are not asked for and pay nothing.
+constexpr bool isDifficulty(LevelModeEnums mode) {
+    return mode == LevelModeEnums::normal || mode == LevelModeEnums::hard1 || mode == LevelModeEnums::hard2;
+}
 
 template <class T>
 T& byDifficulty(LevelModeEnums mode, T& normal, T& hard1, T& hard2) {

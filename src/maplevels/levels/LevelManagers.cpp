@@ -69,8 +69,9 @@ void LevelManagers::OnCrashed(LevelTasksTypes type) {
 }
 
 bool LevelManagers::IsLevelTaskssDone() {
-    return std::ranges::all_of(GetCurrentLevel().tasks, [this](const LevelTasks& task) {
-        return task.type == LevelTasksTypes::None || stats[task.type] >= task.countIn(LevelDataClasss::levelMode);
+    const LevelModeEnums mode = LevelDataClasss::levelMode;
+    return std::ranges::all_of(GetCurrentLevel().tasks, [&](const LevelTasks& task) {
+        return task.type == LevelTasksTypes::None || !isDifficulty(mode) || stats[task.type] >= task.countIn(mode);
     });
 }
 

@@ -37,19 +37,24 @@ std::vector<UIIngameWinn::Row> UIIngameWinn::judgeRun() {
     PersistentLevelDatas& record = saved().level(levels.currentLevel);
     const LevelModeEnums mode = LevelDataClasss::levelMode;
 
+    // With no difficulty nothing is asked for, and nothing is paid or earned.
+    const bool paying = isDifficulty(mode);
     std::vector<Row> rows;
     for (std::size_t i = 0; i < level.tasks.size(); ++i) {
         const LevelTasks& task = level.tasks[i];
+        if (!paying) logWarning("Bad level mode: " + toText(int(mode)));
         const bool waived = levels.isWaived(i);
-        const bool done = waived || levels.stats[task.type] >= task.countIn(mode);
-        if (done) record.earnTaskStar(mode, i);
-        const std::string asked = verbFor(task.type) + " " + toText(task.countIn(mode)) + " " + nameOf(task.type);
-        rows.push_back(
-            {waived ? "Complete level" : asked, task.type, done, task.rewardIn(mode), record.hasTaskStar(mode, i)});
+        const int target = paying && !waived ? task.countIn(mode) : 0;
+        const bool done = levels.stats[task.type] >= target;
+        if (done && paying) record.earnTaskStar(mode, i);
+        const std::string asked = verbFor(task.type) + " " + toText(target) + " " + nameOf(task.type);
+        rows.push_back({waived ? "Complete level" : asked, task.type, done, paying ? task.rewardIn(mode) : 0,
+                        paying && record.hasTaskStar(mode, i)});
     }
-    if (LevelDataClasss::armyIsBeaten()) record.earnEnemyStar(mode);
-    rows.push_back({"Eliminate " + toText(LevelDataClasss::enemiesCount) + " enemies", LevelTasksTypes::Enemies,
-                    LevelDataClasss::armyIsBeaten(), level.enemiesRewardIn(mode), record.hasEnemyStar(mode)});
+    const bool beaten = LevelDataClasss::armyIsBeaten();
+    if (beaten && paying) record.earnEnemyStar(mode);
+    rows.push_back({"Eliminate " + toText(LevelDataClasss::enemiesCount) + " enemies", LevelTasksTypes::Enemies, beaten,
+                    paying ? level.enemiesRewardIn(mode) : 0, paying && record.hasEnemyStar(mode)});
     return rows;
 }
 
@@ -73,7 +78,8 @@ void UIIngameWinn::FillTasks() {
     WinPose->sprite = PlayerPose.at(std::size_t(chosenMonster(prefs())));
     const std::vector<Row> rows = judgeRun();
     const bool flawless = std::ranges::all_of(rows, &Row::done);
-    const int bonus = flawless ? playedLevel().allTasksRewardIn(LevelDataClasss::levelMode) : 0;
+    const LevelModeEnums mode = LevelDataClasss::levelMode;
+    const int bonus = flawless && isDifficulty(mode) ? playedLevel().allTasksRewardIn(mode) : 0;
     rewardTotal = bonus + LevelDataClasss::radCollected;
     for (const Row& row : rows) {
         addRow(row);

@@ -13,6 +13,8 @@ namespace brontar::maplevels {
 
 class BuildingsCounterWidgets : public Component {
 public:
+    /// The counter's own pictures of the common kinds of task. The rules show the task's picture in `imgTask`.
+    ui::Sprite imgHouses, imgCars, imgDefault, imgBoats, imgCopters;
     Ref<ui::Image> imgTask;
     /// Shown once the task is done.
     Ref<Object> imgStar;

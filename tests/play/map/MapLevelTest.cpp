@@ -224,6 +224,20 @@ TEST_F(MapLevelTest, GunsKillAMonsterThatStandsStillAndItsResultPaysOnce) {
     EXPECT_FALSE(levels().IsLevelTaskssDone());
 }
 
+TEST_F(MapLevelTest, ARunWithNoDifficultyAsksForNoTaskAndPaysOnlyItsRadiation) {
+    startStanding("2");
+    LevelDataClasss::levelMode = LevelModeEnums(7);
+    EXPECT_TRUE(levels().IsLevelTaskssDone());
+    play("frames 2");
+    wreckArmy();
+    waitUntil(
+        "the result", [&] { return canTouch("ToMap"); }, 10);
+    EXPECT_TRUE(journal().mentions(Channel::Log, "Bad level mode: 7"));
+    EXPECT_EQ(textOf("taskText"), "Crash 0 " + nameOf(playedLevel().tasks[0].type));
+    EXPECT_EQ(onDisk().coinCount, LevelDataClasss::radCollected);
+    EXPECT_EQ(onDisk().GetStarsCount(), 0);
+}
+
 TEST_F(MapLevelTest, LeavingDuringTheWinDelayDoesNotFreezeTheNextRun) {
     startStanding("2");
     finishTasks();

@@ -52,6 +52,11 @@ void addCounters(Object& hud, UILevelTasksTexts& tasks) {
     for (int i = 0; i < Level::kMostTasks; ++i) {
         Object& row = plate(column, "Counter" + toText(i), at(kTopLeft, {0, 0}, {190, 46}));
         auto& counter = row.add<BuildingsCounterWidgets>();
+        counter.imgHouses = sprite(iconOf(LevelTasksTypes::Buildings));
+        counter.imgCars = sprite(iconOf(LevelTasksTypes::Cars));
+        counter.imgDefault = sprite(iconOf(LevelTasksTypes::None));
+        counter.imgBoats = sprite(iconOf(LevelTasksTypes::Boats));
+        counter.imgCopters = sprite(iconOf(LevelTasksTypes::Helicopters));
         counter.imgTask = icon(row, "imgTask", at(kMidLeft, {4, 0}, {46, 46}), Icon::None);
         counter.raizedCounter = label(row, "raizedCounter", at(kMidLeft, {52, 0}, {98, 40}), "", 27);
         counter.imgStar = popIn(icon(row, "imgStar", at(kMidRight, {-4, 0}, {38, 38}), Icon::Star));
