@@ -17,7 +17,8 @@ constexpr float kGroundRayLift = 0.1f;
 
 void PlayerCharactersControl::onStart() {
     m_Animator = object().get<Animator>();
-    object().get<Body>()->frozenRotation = kAllAxes;
+    m_Rigidbody = object().get<Body>();
+    m_Rigidbody->frozenRotation = kAllAxes;
 }
 
 void PlayerCharactersControl::Move(Vec3 move, bool rageOn) {

@@ -5,6 +5,7 @@
 
 namespace brontar {
 class Animator;
+class Body;
 }
 
 namespace brontar::maplevels {
@@ -27,6 +28,7 @@ public:
     void onStart() override;
 
 private:
+    Ref<Body> m_Rigidbody;
     Ref<Animator> m_Animator;
     float m_TurnAmount = 0, m_ForwardAmount = 0;
     Vec3 m_GroundNormal = kZero;

@@ -39,6 +39,7 @@ void showCharges(const Ref<ui::Button>& button, int charges) {
 } // namespace
 
 void PlayerCollidersScripts::onStart() {
+    soundManager = SoundsManager::Instance();
     if (uiController) {
         rageButton = uiController->rageButton;
         firebreathButton = uiController->fireBreathButton;
@@ -135,13 +136,13 @@ void PlayerCollidersScripts::stopAttacking() {
 
 void PlayerCollidersScripts::AgainRun() { mover_->m_Speed = 1; }
 
-void PlayerCollidersScripts::PlayFootstepSounds() { playSound("Brontar_Footstep1"); }
+void PlayerCollidersScripts::PlayFootstepSounds() { soundManager->Play("Brontar_Footstep1"); }
 
 // Rage.
 
 void PlayerCollidersScripts::GoRage() {
     if (saved().rageCount < 1) return RageReward();
-    playSound("Brontar_Rage");
+    soundManager->Play("Brontar_Rage");
     rageTime += UpgradesManagers::instance->RageTimerValue() + (rageTime <= 0 ? kRageRunUpSeconds : 0);
     --saved().rageCount;
     allowPowers(false);
@@ -181,7 +182,7 @@ void PlayerCollidersScripts::FireBreaths() {
     UpdateFirebreathButton();
     firebreathTime = kFireBreathSeconds;
     fireBreath->object().setActive(true);
-    playSound("Brontar_Rage");
+    soundManager->Play("Brontar_Rage");
     allowPowers(false);
 }
 

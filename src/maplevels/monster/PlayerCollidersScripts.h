@@ -13,6 +13,7 @@ namespace brontar::maplevels {
 class BuildingsController;
 class FireBreaths;
 class PlayerCharactersControl;
+class SoundsManager;
 class UIIngamesControllers;
 
 class PlayerCollidersScripts : public Component {
@@ -79,6 +80,7 @@ private:
 
     Ref<ui::Button> rageButton, firebreathButton;
     Ref<ui::Text> coinsText, scoreText;
+    Ref<SoundsManager> soundManager;
     Ref<Animator> m_Animator;
     Ref<PlayerCharactersControl> mover_;
     bool m_IsAttacking = false;

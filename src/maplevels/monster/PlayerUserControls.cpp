@@ -41,7 +41,10 @@ void PlayerUserControls::onStep() {
     if (input.keyHeld("R") && !rageKeyDown) m_ColliderScript->GoRage();
     rageKeyDown = input.keyHeld("R");
 
-    if (m_Cam) m_Move = normalized(flat(m_Cam->forward())) + sideways * m_Cam->right();
+    if (m_Cam) {
+        m_CamForward = normalized(flat(m_Cam->forward()));
+        m_Move = m_CamForward + sideways * m_Cam->right();
+    }
     if (input.keyHeld("LeftShift")) m_Move /= 2;
     m_Character->Move(m_Move, m_ColliderScript->rageTime > 0);
 }

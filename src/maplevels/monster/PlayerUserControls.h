@@ -34,6 +34,8 @@ private:
     Ref<PlayerCharactersControl> m_Character;
     Ref<PlayerCollidersScripts> m_ColliderScript;
     Ref<Object> m_Cam;
+    /// Level, of the last step.
+    Vec3 m_CamForward = kZero;
     Vec3 m_Move = kZero;
     bool rageKeyDown = false;
     /// The pixels a finger must move in a frame to count as a swipe.

@@ -30,7 +30,8 @@ void UtilityControllers::onContactEnter(const Contact& contact) {
 void UtilityControllers::HandleUpdate(Vec3 gVector) {
     if (!intact()) return;
     playSound(destroySounds);
-    if (random().chance(kGrowlChance)) playSound("Brontar_Breath");
+    rndSounds = random().unit();
+    if (rndSounds < kGrowlChance) playSound("Brontar_Breath");
     if (lights) lights->setActive(false);
     shatter(gVector);
     LevelManagers::Instance()->OnCrashed(objectType);

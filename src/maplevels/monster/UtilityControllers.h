@@ -17,6 +17,8 @@ public:
     std::string destroySounds;
     /// On at night, until it is wrecked. May be unset.
     Ref<Object> lights;
+    /// The last draw for the monster's growl, from 0 to 1.
+    float rndSounds = 0;
 
     /// Wrecks it, once, throwing the debris up and along `gVector`.
     void HandleUpdate(Vec3 gVector);
