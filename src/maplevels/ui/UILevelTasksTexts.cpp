@@ -16,12 +16,7 @@ void UILevelTasksTexts::onDisable() { LevelManagers::onLevelStatsChanged.unsubsc
 
 void UILevelTasksTexts::onStart() {
     hideCounters();
-    txt->text = "Hit and Smash!";
     const std::vector<LevelTasks>& tasks = playedLevel().tasks;
-    if (playedLevel().freeplay) {
-        for (std::size_t i = 0; i < counters.size(); ++i) logInfo("offffffffffff");
-        return;
-    }
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const bool waived = LevelManagers::Instance()->isWaived(i);
         if (waived) currentTaskShow = i + 1;
@@ -32,9 +27,17 @@ void UILevelTasksTexts::onStart() {
     }
     UpdateValue({}, LevelTasksTypes::None);
     if (currentTaskShow < taskStringArray.size()) tasksText->text = taskStringArray[currentTaskShow];
+    txt->text = "Hit and Smash!";
+    // Free play still names the tasks, but keeps no count of them.
+    if (!playedLevel().freeplay) return;
+    for (const auto& counter : counters) {
+        counter->object().setActive(false);
+        logInfo("offffffffffff");
+    }
 }
 
 void UILevelTasksTexts::UpdateValue(const TaskStats& stats, LevelTasksTypes lastUpdatedStat) {
+    // No army comes in free play, so there is nothing to announce.
     if (playedLevel().freeplay) return;
     const std::vector<LevelTasks>& tasks = playedLevel().tasks;
     for (std::size_t i = 0; i < tasks.size(); ++i) {

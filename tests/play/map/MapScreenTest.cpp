@@ -106,6 +106,7 @@ TEST_F(MapScreenTest, FreePlayIsBoughtOnceHasNoClockOrArmyAndIsLeftByThePause) {
     levels().stats.slots.fill(100);
     wait(3);
     EXPECT_FALSE(onScreen("hpBar") || onScreen("timerText") || onScreen("raizedCounter"));
+    EXPECT_THAT(textOf("tasksText"), testing::MatchesRegex("(Collect|Crash) [0-9]+ [A-Za-z]+"));
     EXPECT_THAT(play("objects Enemies")["objects"], testing::IsEmpty());
     tap("Pause");
     tap("UIIngameEnding.Home");
