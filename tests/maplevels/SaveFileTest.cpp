@@ -68,11 +68,12 @@ TEST_F(SaveFileTest, AMissingManagerAndAStrayCopyAreEachLoggedByName) {
         stray.add<UpgradesManagers>();
     });
     runFrames();
-    for (const char* line : {"LevelManagers not present in the scene. Please add GamesManager object",
-                             "PersistentDataManagers not present in the scene. Please add GamesManager object",
-                             "SoundsManager not present in the scene. Please add GamesManager object",
-                             "More than one LevelManagers in the scene", "More than one PersistentDataManagers in the scene",
-                             "More than one SoundsManager in the scene", "More than one UpgradesManagers in the scene"})
+    for (const char* line :
+         {"LevelManagers not present in the scene. Please add GamesManager object",
+          "PersistentDataManagers not present in the scene. Please add GamesManager object",
+          "SoundsManager not present in the scene. Please add GamesManager object",
+          "More than one LevelManagers in the scene", "More than one PersistentDataManagers in the scene",
+          "More than one SoundsManager in the scene", "More than one UpgradesManagers in the scene"})
         EXPECT_TRUE(journal.mentions(Channel::Log, line)) << line;
     EXPECT_FALSE(world.findByName("Stray"));
     EXPECT_EQ(world.all<LevelManagers>().size(), 1u);

@@ -6,7 +6,7 @@
 namespace brontar {
 class Animator;
 class Body;
-}
+} // namespace brontar
 
 namespace brontar::maplevels {
 
