@@ -20,9 +20,9 @@ void hideViews() {
     Adscaller& mediated = *Adscaller::instance;
     AdmobMedAdscaller& direct = *AdmobMedAdscaller::Instance;
     if (mediated.checkisbanner) mediated.hide_smartbanner();
-    if (direct.checkisbanner1()) direct.hide_smartbanner1();
-    if (direct.checkisbanner2()) direct.hide_smartbanner2();
-    if (direct.checkisrectangle1()) direct.hide_admob_mediumrectangle1();
+    if (direct.checkisbanner1) direct.hide_smartbanner1();
+    if (direct.checkisbanner2) direct.hide_smartbanner2();
+    if (direct.checkisrectangle1) direct.hide_admob_mediumrectangle1();
     if (mediated.checkisrectangle) mediated.hide_admob_mediumrectangle();
 }
 
