@@ -1,5 +1,6 @@
 #include "ADstuff/AdsFixture.h"
 #include "platform/services/local/LocalServices.h"
+#include "platform/ui/Inspection.h"
 
 namespace brontar {
 namespace {
@@ -107,6 +108,26 @@ TEST_F(DriversTest, AReturnShowsAnAppOpenAdInPlaceOfTheBanner) {
     leaveAndReturn();
     EXPECT_FALSE(shows("direct.appopen"));
     EXPECT_TRUE(canTouch("Play"));
+}
+
+TEST_F(DriversTest, AnAppOpenAdIsMadeForTheScreenShapeThatTheSettingsAskFor) {
+    const auto tall = [this] {
+        const auto cards = ui::findWidgets(world(), "AdCard");
+        EXPECT_EQ(cards.size(), 1);
+        return !cards.empty() && cards[0].rect.h > cards[0].rect.w;
+    };
+    play("wait 1");
+    AdIDs::checkappopen_ornt = false;
+    reachMenu();
+    leaveAndReturn();
+    ASSERT_TRUE(shows("direct.appopen"));
+    EXPECT_TRUE(tall());
+    // The next is asked for as this one closes.
+    AdIDs::checkappopen_ornt = true;
+    play("tap AdClose");
+    leaveAndReturn();
+    ASSERT_TRUE(shows("direct.appopen"));
+    EXPECT_FALSE(tall());
 }
 
 TEST_F(DriversTest, OnlyAFewLateInterstitialsAreFollowedByAnAppOpenAd) {

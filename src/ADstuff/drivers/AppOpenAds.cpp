@@ -41,7 +41,7 @@ void AppOpenAdManagerAdMob::LoadAd() {
     if (loadTime && !isShowingAd) dropAd();
     if (ad || AdIDs::Ads_Off || !AdIDs::checkopen_ad1) return;
     ad = world_.use<AdNetworks>().direct.createFullScreen(AdFormat::AppOpen, events());
-    ad->load(AdIDs::AppOpen1);
+    ad->load(AdIDs::AppOpen1, AdIDs::checkappopen_ornt ? Orientation::Landscape : Orientation::Portrait);
 }
 
 void AppOpenAdManagerAdMob::ShowAdIfAvailable() {
