@@ -75,7 +75,7 @@ void AdmobMedAdscaller::request_admob_smartbanner1() {
     events.opened = [] { logVerbose("bannerextra HandleAdOpened1 event received"); };
     events.closed = [] { logVerbose("Bannerextra HandleAdClosed1 event received"); };
     banner1_.request(network(), AdIDs::Admobbanner1,
-                        {AdFormat::Banner, AdPosition::BottomRight, !AdIDs::checkbanner_st1}, std::move(events));
+                     {AdFormat::Banner, AdPosition::BottomRight, !AdIDs::checkbanner_st1}, std::move(events));
 }
 
 void AdmobMedAdscaller::show_admob_smartbanner1() {
@@ -103,8 +103,8 @@ void AdmobMedAdscaller::request_admob_smartbanner2() {
         if (!AdIDs::AdmbOnly && std::exchange(oncebnacall, false)) Adscaller::instance->InitializeBannerAds();
     };
     events.opened = [] { logVerbose("Admob banner HandleAdOpened2 event received"); };
-    banner2_.request(network(), AdIDs::Admobbanner21,
-                        {AdFormat::Banner, AdPosition::Bottom, !AdIDs::checkbanner_st2}, std::move(events));
+    banner2_.request(network(), AdIDs::Admobbanner21, {AdFormat::Banner, AdPosition::Bottom, !AdIDs::checkbanner_st2},
+                     std::move(events));
 }
 
 void AdmobMedAdscaller::onMainBannerLoaded() {

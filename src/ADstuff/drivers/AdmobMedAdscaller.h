@@ -11,8 +11,9 @@ class AdmobMedAdscaller : public Component {
 public:
     static inline Ref<AdmobMedAdscaller> Instance;
 
-    // The three views. Their fields are listed in the same order for each: loaded, loading, wanted on screen, shown
-    // and counted, counting, no counting routine, seconds on screen, seconds when last hidden, the limit.
+    // The three views, each renewed after `AdIDs::Admob_RfTM1` seconds on screen. Their fields come in the same order
+    // for each: loaded, loading, wanted on screen, shown and counted, counting, no counting routine, whole seconds on
+    // screen, those seconds as they stood when counting last stopped, and the limit.
     std::unique_ptr<AdView> bannerView1, bannerView2, bannerRec1;
     bool checkisbanner1 = false, checkingbanad1 = false, banner1show = true, check_ban_st1 = false, indx1 = true,
          Cr_Check1 = true;
@@ -86,7 +87,6 @@ public:
     void onWake() override;
 
 private:
-
     AdNetwork& network() const { return use<AdNetworks>().direct; }
     void requestFirstAds();
     AdEvents bannerEvents();

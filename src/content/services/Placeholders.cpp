@@ -55,8 +55,8 @@ void dressCard(Object& root, AdFormat format, Orientation orientation, const Act
     backdrop(canvas, "Backdrop", kWhite).shape = {0, kSlateTone.dark, kInk};
     Object& body = card(canvas, "AdCard", centred(size, {0, -14}), kSlateTone);
     ribbon(body, "AdKind", at(kTop, {0, 34}, {420, 76}), kind, tone);
-    label(body, "AdMark", at(kTop, {0, -62}, {textWidth + 20, 60}), "PLACEHOLDER AD", textWidth > 500 ? 46 : 40, kCentre,
-          kGoldText);
+    label(body, "AdMark", at(kTop, {0, -62}, {textWidth + 20, 60}), "PLACEHOLDER AD", textWidth > 500 ? 46 : 40,
+          kCentre, kGoldText);
     paragraph(body, "AdNote", at(kTop, {0, -122}, {textWidth, 70}),
               video ? "A video would play here. Watch to the end for your reward."
                     : "An advert would show here. Close it whenever you like.");
