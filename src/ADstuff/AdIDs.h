@@ -75,6 +75,8 @@ struct AdIDs {
     static inline bool& checkopen_ad1 = perRun<bool>(true);
     /// Banners are hidden while one shows.
     static inline bool& checkopen_ad_B_hide = perRun<bool>(true);
+    /// The direct network's app-open ads are asked for in landscape; cleared, in portrait.
+    static inline bool& checkappopen_ornt = perRun<bool>(true);
     /// The next return to the foreground is from one of our own ads, and gets none.
     static inline bool& Check_FocusAd = perRun<bool>(false);
 

@@ -78,12 +78,14 @@ Routine RateUs::reviewFlow() {
         co_return;
     }
 
+    _playReviewInfo = answer->ticket;
     logInfo("RateUsCall3");
     answer->arrived = false;
-    use<Review>().launch(answer->ticket, [answer](int error) { *answer = {true, error}; });
+    use<Review>().launch(*_playReviewInfo, [answer](int error) { *answer = {true, error}; });
     while (!answer->arrived) co_await waitFrame();
 
     if (answer->error) logWarning("[Review] LaunchReviewFlow failed: " + toText(answer->error));
+    _playReviewInfo.reset();
     _isReviewFlowRunning = false;
     logInfo("[Review] Review flow completed.");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/services/Store.h"
 
 namespace brontar {
 
@@ -36,6 +37,8 @@ private:
     Routine reviewFlow();
 
     bool _isReviewFlowRunning = false;
+    /// What the store gave for the review that is under way.
+    std::optional<Review::Ticket> _playReviewInfo;
 };
 
 } // namespace brontar

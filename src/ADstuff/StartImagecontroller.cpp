@@ -68,7 +68,7 @@ void StartImagecontroller::Consentchk() {
     if (use<Consent>().status() != Consent::Status::Required) return;
     cancelCall<&StartImagecontroller::Consentchk>();
     run<&StartImagecontroller::ConsentObt>();
-    if (Adscaller::instance && AdmobMedAdscaller::Instance->checkisbanner1())
+    if (Adscaller::instance && AdmobMedAdscaller::Instance->checkisbanner1)
         AdmobMedAdscaller::Instance->hide_smartbanner1();
     clock().setTimeScale(0);
 }

@@ -28,6 +28,7 @@ Routine LoadingManager::LoadYourAsyncScene(std::string scene, int AdIndex) {
     ShowLoading();
     co_await count.run(0, kAdPercent, kFirstStepSeconds);
     callAdHook(AdIndex);
+    showOverlay(false);
     co_await count.run(kAdPercent + 1, kOverlayPercent, kSecondStepSeconds);
     showOverlay(true);
     co_await count.run(kOverlayPercent + 1, kLastPercent, kThirdStepSeconds);

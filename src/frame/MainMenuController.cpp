@@ -7,6 +7,7 @@
 #include "frame/SharedKeys.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Text.h"
 
 namespace brontar {
 namespace {
@@ -107,7 +108,8 @@ Routine MainMenuController::startMode() {
     const ProgressCount count(loading_slider, Loadingtext, waitRealSeconds);
     co_await count.run(0, kLastPercent, kStepSeconds);
     LoadingP_Native->setActive(false);
-    count.show(100);
+    // Only the text: the bar stays where the count left it.
+    if (Loadingtext) Loadingtext->text = "100%";
     co_await waitSeconds(kFullBarSeconds);
     switch (prefs().getInt(keys::kScaleMode, kRunnerMode)) {
     case kMonsterMapMode: MonsterSmashLevel(); break;

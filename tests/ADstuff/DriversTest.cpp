@@ -1,5 +1,6 @@
 #include "ADstuff/AdsFixture.h"
 #include "platform/services/local/LocalServices.h"
+#include "platform/ui/Inspection.h"
 
 namespace brontar {
 namespace {
@@ -109,6 +110,26 @@ TEST_F(DriversTest, AReturnShowsAnAppOpenAdInPlaceOfTheBanner) {
     EXPECT_TRUE(canTouch("Play"));
 }
 
+TEST_F(DriversTest, AnAppOpenAdIsMadeForTheScreenShapeThatTheSettingsAskFor) {
+    const auto tall = [this] {
+        const auto cards = ui::findWidgets(world(), "AdCard");
+        EXPECT_EQ(cards.size(), 1);
+        return !cards.empty() && cards[0].rect.h > cards[0].rect.w;
+    };
+    play("wait 1");
+    AdIDs::checkappopen_ornt = false;
+    reachMenu();
+    leaveAndReturn();
+    ASSERT_TRUE(shows("direct.appopen"));
+    EXPECT_TRUE(tall());
+    // The next is asked for as this one closes.
+    AdIDs::checkappopen_ornt = true;
+    play("tap AdClose");
+    leaveAndReturn();
+    ASSERT_TRUE(shows("direct.appopen"));
+    EXPECT_FALSE(tall());
+}
+
 TEST_F(DriversTest, OnlyAFewLateInterstitialsAreFollowedByAnAppOpenAd) {
     reachMenu();
     AdIDs::Time_OpnAd = 40;
@@ -169,6 +190,19 @@ TEST_F(DriversTest, ABannerIsRenewedAfterItsTimeOnScreenNotCountingWhileHidden) 
     play("wait 1");
     EXPECT_EQ(pref("tROASBANNER"), "0.008");
     EXPECT_THAT(showing(), ElementsAre("direct.banner"));
+}
+
+TEST_F(DriversTest, HidingAndShowingABannerQuicklyNeverHurriesItsRenewal) {
+    reachMenu();
+    for (int i = 0; i < 10; ++i) {
+        direct().hide_smartbanner2();
+        direct().show_smartbanner2();
+        play("wait 0.5");
+    }
+    play("wait 50");
+    EXPECT_EQ(pref("tROASBANNER"), "0.004");
+    play("wait 10");
+    EXPECT_EQ(pref("tROASBANNER"), "0.008");
 }
 
 TEST_F(DriversTest, PanelsBringTheirAdsAndTakeThemAway) {

@@ -26,11 +26,22 @@ void AdmobMedAdscaller::requestFirstAds() {
     RequestVideo();
 }
 
-void AdmobMedAdscaller::onFrame() {
-    const float seconds = clock().realDelta();
-    if (bannerView1.countTime(seconds)) Ban_Destroy1();
-    if (bannerView2.countTime(seconds)) Ban_Destroy2();
-    if (bannerRec1.countTime(seconds)) MBan_Destroy1();
+Routine AdmobMedAdscaller::Cal_BanInterval1() {
+    bool due = false;
+    co_await banner1_.countOnScreen(due);
+    if (due) Ban_Destroy1();
+}
+
+Routine AdmobMedAdscaller::Cal_BanInterval2() {
+    bool due = false;
+    co_await banner2_.countOnScreen(due);
+    if (due) Ban_Destroy2();
+}
+
+Routine AdmobMedAdscaller::Cal_MBanInterval1() {
+    bool due = false;
+    co_await rectangle1_.countOnScreen(due);
+    if (due) MBan_Destroy1();
 }
 
 AdEvents AdmobMedAdscaller::bannerEvents() {
@@ -42,9 +53,11 @@ bool AdmobMedAdscaller::appOpenAdHidesBanners() const {
 }
 
 void AdmobMedAdscaller::DestroyAllAdMobAds() {
-    for (RenewingView* view : {&bannerView1, &bannerView2, &bannerRec1}) view->destroy();
-    interstitial = {};
-    rewardedvideo = {};
+    for (RenewingView* view : {&banner1_, &banner2_, &rectangle1_}) view->destroy();
+    interstitial.reset();
+    rewardedvideo.reset();
+    checkisinterstitial = checkisvideo = interstitialShowing_ = videoShowing_ = false;
+    checking_interstitial = checking_video = true;
 }
 
 // The extra banner.
@@ -61,21 +74,21 @@ void AdmobMedAdscaller::request_admob_smartbanner1() {
     };
     events.opened = [] { logVerbose("bannerextra HandleAdOpened1 event received"); };
     events.closed = [] { logVerbose("Bannerextra HandleAdClosed1 event received"); };
-    bannerView1.request(network(), AdIDs::Admobbanner1,
-                        {AdFormat::Banner, AdPosition::BottomRight, !AdIDs::checkbanner_st1}, std::move(events));
+    banner1_.request(network(), AdIDs::Admobbanner1,
+                     {AdFormat::Banner, AdPosition::BottomRight, !AdIDs::checkbanner_st1}, std::move(events));
 }
 
 void AdmobMedAdscaller::show_admob_smartbanner1() {
-    if (!AdIDs::Ads_Off) attempt([this] { bannerView1.show(AdIDs::checkbanner1); });
+    if (!AdIDs::Ads_Off) attempt([this] { banner1_.show(AdIDs::checkbanner1); });
 }
 
 void AdmobMedAdscaller::hide_admob_smartbanner1() {
-    if (!AdIDs::Ads_Off) attempt([this] { bannerView1.hide(); });
+    if (!AdIDs::Ads_Off) attempt([this] { banner1_.hide(); });
 }
 
 void AdmobMedAdscaller::Ban_Destroy1() {
-    if (AdIDs::Ads_Off || !AdIDs::checkbanner1) return;
-    bannerView1.destroy();
+    if (AdIDs::Ads_Off || !checkisbanner1 || !AdIDs::checkbanner1) return;
+    banner1_.forget();
     attempt([this] { request_admob_smartbanner1(); });
 }
 
@@ -90,21 +103,21 @@ void AdmobMedAdscaller::request_admob_smartbanner2() {
         if (!AdIDs::AdmbOnly && std::exchange(oncebnacall, false)) Adscaller::instance->InitializeBannerAds();
     };
     events.opened = [] { logVerbose("Admob banner HandleAdOpened2 event received"); };
-    bannerView2.request(network(), AdIDs::Admobbanner21,
-                        {AdFormat::Banner, AdPosition::Bottom, !AdIDs::checkbanner_st2}, std::move(events));
+    banner2_.request(network(), AdIDs::Admobbanner21, {AdFormat::Banner, AdPosition::Bottom, !AdIDs::checkbanner_st2},
+                     std::move(events));
 }
 
 void AdmobMedAdscaller::onMainBannerLoaded() {
     if (!std::exchange(AdIDs::Once_SBan, true) || appOpenAdHidesBanners()) hide_admob_smartbanner2();
-    if (AdIDs::Check_BanPosBottom) bannerView2.moveTo(AdPosition::Bottom);
-    if (AdIDs::Check_BanPosTop) bannerView2.moveTo(AdPosition::Top);
+    if (AdIDs::Check_BanPosBottom) banner2_.moveTo(AdPosition::Bottom);
+    if (AdIDs::Check_BanPosTop) banner2_.moveTo(AdPosition::Top);
     logVerbose("Admob: smallBanner HandleAdLoaded event received.");
 }
 
 void AdmobMedAdscaller::show_admob_smartbanner2() {
     if (AdIDs::Ads_Off) return;
     attempt([this] {
-        bannerView2.show(AdIDs::checkbanner);
+        banner2_.show(AdIDs::checkbanner);
         if (!Adscaller::instance->checkisbanner) return;
         logVerbose("CheckisBanner" + toText(true));
         Adscaller::instance->hide_smartbanner();
@@ -112,25 +125,25 @@ void AdmobMedAdscaller::show_admob_smartbanner2() {
 }
 
 void AdmobMedAdscaller::hide_admob_smartbanner2() {
-    if (!AdIDs::Ads_Off) attempt([this] { bannerView2.hide(); });
+    if (!AdIDs::Ads_Off) attempt([this] { banner2_.hide(); });
 }
 
 void AdmobMedAdscaller::Ban_Destroy2() {
-    if (AdIDs::Ads_Off || !AdIDs::checkbanner) return;
-    bannerView2.destroy();
+    if (AdIDs::Ads_Off || !checkisbanner2 || !AdIDs::checkbanner) return;
+    banner2_.forget();
     attempt([this] { request_admob_smartbanner2(); });
 }
 
 void AdmobMedAdscaller::showMainBanners() {
     if (!Instance || !Adscaller::instance) return;
-    if (Instance->checkisbanner2()) Instance->show_smartbanner2();
+    if (Instance->checkisbanner2) Instance->show_smartbanner2();
     Adscaller::instance->show_smartbanner();
 }
 
 void AdmobMedAdscaller::forceMainBanners(AdPosition position) {
     AdIDs::Check_BanPosTop = position == AdPosition::Top;
     AdIDs::Check_BanPosBottom = position == AdPosition::Bottom;
-    bannerView2.moveTo(position);
+    banner2_.moveTo(position);
     Adscaller::instance->showBannerAt(position);
 }
 
@@ -138,7 +151,7 @@ void AdmobMedAdscaller::forceMainBanners(AdPosition position) {
 
 void AdmobMedAdscaller::request_admob_mediumrectangle1() {
     if (AdIDs::Ads_Off || !AdIDs::Check_AB || !AdIDs::checkbig_banner) return;
-    if (checkisrectangle1()) return show_admob_mediumrectangle1();
+    if (checkisrectangle1) return show_admob_mediumrectangle1();
     AdEvents events;
     events.loaded = [this] {
         logVerbose("BigBanner HandleAdLoadedRec event received.");
@@ -155,21 +168,21 @@ void AdmobMedAdscaller::request_admob_mediumrectangle1() {
     };
     events.closed = [] { logVerbose("Bigbanner HandleAdClosedRec event received"); };
     attempt([&] {
-        bannerRec1.request(network(), AdIDs::AdmobRec1, {AdFormat::MediumRectangle, AdPosition::TopLeft}, events);
+        rectangle1_.request(network(), AdIDs::AdmobRec1, {AdFormat::MediumRectangle, AdPosition::TopLeft}, events);
     });
 }
 
 void AdmobMedAdscaller::show_admob_mediumrectangle1() {
-    if (!AdIDs::Ads_Off) attempt([this] { bannerRec1.show(AdIDs::Check_AB); }, "ëx-");
+    if (!AdIDs::Ads_Off) attempt([this] { rectangle1_.show(AdIDs::Check_AB); }, "ëx-");
 }
 
 void AdmobMedAdscaller::hide_admob_mediumrectangle1() {
-    if (!AdIDs::Ads_Off) bannerRec1.hide();
+    if (!AdIDs::Ads_Off) rectangle1_.hide();
 }
 
 void AdmobMedAdscaller::MBan_Destroy1() {
-    if (AdIDs::Ads_Off || !AdIDs::Check_AB) return;
-    bannerRec1.destroy();
+    if (AdIDs::Ads_Off || !checkisrectangle1 || !AdIDs::Check_AB) return;
+    rectangle1_.forget();
     request_admob_mediumrectangle1();
 }
 

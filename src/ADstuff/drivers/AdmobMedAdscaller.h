@@ -11,12 +11,23 @@ class AdmobMedAdscaller : public Component {
 public:
     static inline Ref<AdmobMedAdscaller> Instance;
 
-    // What is loaded.
-    bool checkisbanner1() const { return bannerView1.loaded(); }
-    bool checkisbanner2() const { return bannerView2.loaded(); }
-    bool checkisrectangle1() const { return bannerRec1.loaded(); }
-    bool checkisinterstitial() const { return interstitial.loaded; }
-    bool checkisvideo() const { return rewardedvideo.loaded; }
+    // The three views, each renewed after `AdIDs::Admob_RfTM1` seconds on screen. Their fields come in the same order
+    // for each: loaded, loading, wanted on screen, shown and counted, counting, no counting routine, whole seconds on
+    // screen, those seconds as they stood when counting last stopped, and the limit.
+    std::unique_ptr<AdView> bannerView1, bannerView2, bannerRec1;
+    bool checkisbanner1 = false, checkingbanad1 = false, banner1show = true, check_ban_st1 = false, indx1 = true,
+         Cr_Check1 = true;
+    int cr_time1 = 0, st_time1 = 0, rf_time1 = 0;
+    bool checkisbanner2 = false, checkingbanad2 = false, banner2show = true, check_ban_st2 = false, indx2 = true,
+         Cr_Check2 = true;
+    int cr_time2 = 0, st_time2 = 0, rf_time2 = 0;
+    bool checkisrectangle1 = false, checkingrecad1 = false, Mrec2show = true, check_mban_st1 = false, mindx = true,
+         mCr_Check = true;
+    int mcr_time = 0, mst_time = 0, mrf_time = 0;
+
+    // The interstitial and the video: loaded, and free to be asked for again.
+    bool checkisinterstitial = false, checking_interstitial = true;
+    bool checkisvideo = false, checking_video = true;
 
     // Views.
 
@@ -43,24 +54,24 @@ public:
     /// These two move both networks' main banners, and those still to come.
     void ForceBannerToBottom() { forceMainBanners(AdPosition::Bottom); }
     void ForceBannerToTop() { forceMainBanners(AdPosition::Top); }
-    void bannerposbottomright() { bannerView1.moveTo(AdPosition::BottomRight); }
-    void bannerpostopright() { bannerView1.moveTo(AdPosition::TopRight); }
-    void bannerposbottomright2() { bannerView2.moveTo(AdPosition::BottomRight); }
-    void bannerpostopright2() { bannerView2.moveTo(AdPosition::TopRight); }
+    void bannerposbottomright() { banner1_.moveTo(AdPosition::BottomRight); }
+    void bannerpostopright() { banner1_.moveTo(AdPosition::TopRight); }
+    void bannerposbottomright2() { banner2_.moveTo(AdPosition::BottomRight); }
+    void bannerpostopright2() { banner2_.moveTo(AdPosition::TopRight); }
 
     // These put off a view's renewal until it is next shown.
-    void End_BanInterval1() { bannerView1.stopCounting(); }
-    void End_BanInterval2() { bannerView2.stopCounting(); }
-    void End_MBanInterval1() { bannerRec1.stopCounting(); }
+    void End_BanInterval1() { banner1_.stopCounting(); }
+    void End_BanInterval2() { banner2_.stopCounting(); }
+    void End_MBanInterval1() { rectangle1_.stopCounting(); }
 
     // Interstitials and videos.
 
     void RequestInterstitial_MN();
-    void show_AdmobInsterstitial_MNF() { interstitial.show(); }
+    void show_AdmobInsterstitial_MNF();
     void RequestVideo();
     /// False when no video can be shown.
-    bool show_AdmobVideo() { return rewardedvideo.show(); }
-    bool videoOnScreen() const { return rewardedvideo.showing; }
+    bool show_AdmobVideo();
+    bool videoOnScreen() const { return videoShowing_; }
 
     void DestroyAllAdMobAds();
 
@@ -74,18 +85,8 @@ public:
     static Adscaller::AdType GetSolarAdType(const std::string& adString);
 
     void onWake() override;
-    void onFrame() override;
 
 private:
-    /// An interstitial or a video, from its request until it fails or closes.
-    struct HeldAd {
-        std::unique_ptr<FullScreenAd> ad;
-        bool loaded = false, showing = false;
-
-        /// One that has gone stale is dropped.
-        bool show();
-    };
-
     AdNetwork& network() const { return use<AdNetworks>().direct; }
     void requestFirstAds();
     AdEvents bannerEvents();
@@ -95,10 +96,29 @@ private:
     void Ban_Destroy1();
     void Ban_Destroy2();
     void MBan_Destroy1();
-    AdEvents heldAdEvents(HeldAd& held, const char* loadedLine, const char* failedLine);
+    // Each counts its view's time on screen, and renews the view when that is up.
+    Routine Cal_BanInterval1();
+    Routine Cal_BanInterval2();
+    Routine Cal_MBanInterval1();
+    /// Drops the ad once it has failed, to be asked for again.
+    AdEvents fullScreenEvents(bool& loaded, bool& free, bool& showing, const char* loadedLine, const char* failedLine);
 
-    RenewingView bannerView1, bannerView2, bannerRec1;
-    HeldAd interstitial, rewardedvideo;
+    template <auto Counting>
+    RenewingView::Counter counter() {
+        return {[this] { run<Counting>(); }, [this] { stop<Counting>(); }};
+    }
+
+    RenewingView banner1_{{bannerView1, checkisbanner1, checkingbanad1, banner1show, check_ban_st1, indx1, Cr_Check1,
+                           cr_time1, st_time1, rf_time1},
+                          counter<&AdmobMedAdscaller::Cal_BanInterval1>()};
+    RenewingView banner2_{{bannerView2, checkisbanner2, checkingbanad2, banner2show, check_ban_st2, indx2, Cr_Check2,
+                           cr_time2, st_time2, rf_time2},
+                          counter<&AdmobMedAdscaller::Cal_BanInterval2>()};
+    RenewingView rectangle1_{{bannerRec1, checkisrectangle1, checkingrecad1, Mrec2show, check_mban_st1, mindx,
+                              mCr_Check, mcr_time, mst_time, mrf_time},
+                             counter<&AdmobMedAdscaller::Cal_MBanInterval1>()};
+    std::unique_ptr<FullScreenAd> interstitial, rewardedvideo;
+    bool interstitialShowing_ = false, videoShowing_ = false;
     /// The extra banner's first load, which starts hidden, has come.
     bool OneTime_SB1 = false;
     /// The mediated network's banner and rectangle have not been brought in yet.

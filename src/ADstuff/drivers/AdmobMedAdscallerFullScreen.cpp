@@ -14,57 +14,76 @@ constexpr double kLeastReportedMicros = 10'000;
 
 } // namespace
 
-bool AdmobMedAdscaller::HeldAd::show() {
-    if (!loaded || showing) return false;
-    if (!ad->ready()) {
-        *this = {};
-        return false;
-    }
-    showing = true;
-    ad->show();
-    return true;
-}
-
-AdEvents AdmobMedAdscaller::heldAdEvents(HeldAd& held, const char* loadedLine, const char* failedLine) {
+AdEvents AdmobMedAdscaller::fullScreenEvents(bool& loaded, bool& free, bool& showing, const char* loadedLine,
+                                             const char* failedLine) {
     AdEvents events;
-    events.loaded = [&held, loadedLine] {
-        held.loaded = true;
+    events.loaded = [&loaded, loadedLine] {
+        loaded = true;
         logVerbose(loadedLine);
     };
-    events.loadFailed = [&held, failedLine](const AdError& error) {
-        held = {};
+    events.loadFailed = [&loaded, &free, failedLine](const AdError& error) {
+        loaded = false;
+        free = true;
         logVerbose(failedLine + error.name());
     };
-    events.openFailed = [&held](const AdError&) { held = {}; };
+    // An ad that cannot be shown is done with, and the next break may ask for another.
+    events.openFailed = [&loaded, &free, &showing](const AdError&) {
+        loaded = showing = false;
+        free = true;
+    };
     return events;
 }
 
 void AdmobMedAdscaller::RequestInterstitial_MN() {
-    if (AdIDs::Ads_Off || !AdIDs::Check_AD_Int_Admb || interstitial.ad) return;
-    AdEvents events = heldAdEvents(interstitial, "HandleInterstitialLoaded_MNF admob event received.",
-                                   "QX >> Admob:Interstitial Ad failed to load with error: ");
+    if (AdIDs::Ads_Off || !AdIDs::Check_AD_Int_Admb || !checking_interstitial) return;
+    AdEvents events = fullScreenEvents(checkisinterstitial, checking_interstitial, interstitialShowing_,
+                                       "HandleInterstitialLoaded_MNF admob event received.",
+                                       "QX >> Admob:Interstitial Ad failed to load with error: ");
     events.closed = [this] {
-        interstitial = {};
+        checkisinterstitial = interstitialShowing_ = false;
+        checking_interstitial = true;
         RequestInterstitial_MN();
         Adscaller::instance->startDate = use<Device>().now();
         logVerbose("QX >> Admob: Interstitial Ad closed.");
     };
-    interstitial.ad = network().createFullScreen(AdFormat::Interstitial, std::move(events));
-    interstitial.ad->load(AdIDs::AdmobInt);
+    interstitial.reset();
+    checking_interstitial = false;
+    interstitial = network().createFullScreen(AdFormat::Interstitial, std::move(events));
+    interstitial->load(AdIDs::AdmobInt);
+}
+
+void AdmobMedAdscaller::show_AdmobInsterstitial_MNF() {
+    if (checkisinterstitial && !std::exchange(interstitialShowing_, true)) interstitial->show();
 }
 
 void AdmobMedAdscaller::RequestVideo() {
-    if (AdIDs::Ads_Off || !AdIDs::Check_AD_Vd_Admb || rewardedvideo.ad) return;
-    AdEvents events = heldAdEvents(rewardedvideo, "QX >> Admob: Rewarded Ad loaded.",
-                                   "QX >> Admob: Rewarded Ad failed to load with error: ");
+    if (AdIDs::Ads_Off || !AdIDs::Check_AD_Vd_Admb || !checking_video) return;
+    AdEvents events = fullScreenEvents(checkisvideo, checking_video, videoShowing_, "QX >> Admob: Rewarded Ad loaded.",
+                                       "QX >> Admob: Rewarded Ad failed to load with error: ");
     events.rewarded = [] { MainAdsManagerController::instance->give_Reward(); };
     events.closed = [this] {
-        rewardedvideo = {};
+        checkisvideo = videoShowing_ = false;
+        checking_video = true;
         RequestVideo();
         logVerbose("HandleVideoClosed admob event received");
     };
-    rewardedvideo.ad = network().createFullScreen(AdFormat::Rewarded, std::move(events));
-    rewardedvideo.ad->load(AdIDs::AdmobVd);
+    rewardedvideo.reset();
+    checking_video = false;
+    rewardedvideo = network().createFullScreen(AdFormat::Rewarded, std::move(events));
+    rewardedvideo->load(AdIDs::AdmobVd);
+}
+
+bool AdmobMedAdscaller::show_AdmobVideo() {
+    if (!checkisvideo || videoShowing_) return false;
+    if (!rewardedvideo->ready()) {
+        // Gone stale: the player is told there is none, and the next ask loads another.
+        checkisvideo = false;
+        checking_video = true;
+        return false;
+    }
+    videoShowing_ = true;
+    rewardedvideo->show();
+    return true;
 }
 
 void AdmobMedAdscaller::PaidAdAnalytics(const std::string& adString, const AdPayment& adValue) {

@@ -102,7 +102,7 @@ void Adscaller::ShowExitInterstitial() {
 bool Adscaller::interstitialIsReady() {
     if (AdIDs::Ads_Off || !AdIDs::Check_AD_Int || InternetCK_Handler::instance->stopIfOffline()) return false;
     if (AdIDs::AdmbOnly) {
-        if (AdmobMedAdscaller::Instance->checkisinterstitial()) return true;
+        if (AdmobMedAdscaller::Instance->checkisinterstitial) return true;
         AdmobMedAdscaller::Instance->RequestInterstitial_MN();
     } else if (interstitial_) {
         if (interstitial_->ready()) return true;

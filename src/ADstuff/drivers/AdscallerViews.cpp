@@ -49,7 +49,7 @@ void Adscaller::onBannerLoaded() {
     checkisbanner = true;
     logVerbose("MaxBanner ad loaded");
     const bool firstOfRun = !std::exchange(AdIDs::Once_SBan, true);
-    const bool placeTaken = AdmobMedAdscaller::Instance && AdmobMedAdscaller::Instance->checkisbanner2();
+    const bool placeTaken = AdmobMedAdscaller::Instance && AdmobMedAdscaller::Instance->checkisbanner2;
     if (firstOfRun || placeTaken || AppOpenAdManager::Instance(world()).isShowingAd) banner_->hide();
     if (AdIDs::Check_BanPosBottom) showBannerAt(AdPosition::Bottom);
     if (AdIDs::Check_BanPosTop) showBannerAt(AdPosition::Top);
@@ -68,7 +68,7 @@ void Adscaller::onRectangleLoaded() {
     checkisrectangle = true;
     logVerbose("maxMRec ad loaded");
     const bool firstOfRun = !std::exchange(AdIDs::Once_Mrec, true);
-    if (firstOfRun || AdmobMedAdscaller::Instance->checkisrectangle1()) rectangle_->hide();
+    if (firstOfRun || AdmobMedAdscaller::Instance->checkisrectangle1) rectangle_->hide();
 }
 
 void Adscaller::show_smartbanner() {
@@ -98,7 +98,7 @@ void Adscaller::ToggleBannerVisibility() { toggle(banner_.get(), isBannerShowing
 void Adscaller::ToggleMRecVisibility() { toggle(rectangle_.get(), isMRecShowing); }
 
 void Adscaller::InappCrossBanner() {
-    if (AdmobMedAdscaller::Instance->checkisbanner2()) {
+    if (AdmobMedAdscaller::Instance->checkisbanner2) {
         logVerbose("CheckisBanner2" + toText(true));
         AdmobMedAdscaller::Instance->show_smartbanner2();
     } else if (checkisbanner) {

@@ -20,9 +20,9 @@ void hideViews() {
     Adscaller& mediated = *Adscaller::instance;
     AdmobMedAdscaller& direct = *AdmobMedAdscaller::Instance;
     if (mediated.checkisbanner) mediated.hide_smartbanner();
-    if (direct.checkisbanner1()) direct.hide_smartbanner1();
-    if (direct.checkisbanner2()) direct.hide_smartbanner2();
-    if (direct.checkisrectangle1()) direct.hide_admob_mediumrectangle1();
+    if (direct.checkisbanner1) direct.hide_smartbanner1();
+    if (direct.checkisbanner2) direct.hide_smartbanner2();
+    if (direct.checkisrectangle1) direct.hide_admob_mediumrectangle1();
     if (mediated.checkisrectangle) mediated.hide_admob_mediumrectangle();
 }
 
@@ -41,7 +41,7 @@ void AppOpenAdManagerAdMob::LoadAd() {
     if (loadTime && !isShowingAd) dropAd();
     if (ad || AdIDs::Ads_Off || !AdIDs::checkopen_ad1) return;
     ad = world_.use<AdNetworks>().direct.createFullScreen(AdFormat::AppOpen, events());
-    ad->load(AdIDs::AppOpen1);
+    ad->load(AdIDs::AppOpen1, AdIDs::checkappopen_ornt ? Orientation::Landscape : Orientation::Portrait);
 }
 
 void AppOpenAdManagerAdMob::ShowAdIfAvailable() {

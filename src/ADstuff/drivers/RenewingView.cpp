@@ -6,61 +6,86 @@
 namespace brontar {
 
 void RenewingView::request(AdNetwork& network, const std::string& unit, AdView::Layout layout, AdEvents events) {
-    if (loaded_ || loading_) return;
+    if (f_.loaded || f_.loading) return;
+    f_.view.reset();
+    f_.loading = true;
     events.loaded = [this, then = events.loaded] {
-        loaded_ = true;
-        loading_ = false;
-        if (!wanted_) hide();
+        f_.loaded = true;
+        f_.loading = false;
+        if (!f_.wanted) hide();
         then();
     };
     events.loadFailed = [this, then = events.loadFailed](const AdError& error) {
-        loaded_ = loading_ = counting_ = false;
+        f_.loaded = f_.shown = f_.loading = false;
+        stopCounting();
         then(error);
     };
     events.opened = [this, then = events.opened] {
+        f_.shown = true;
         attempt([this] { startCounting(); });
         then();
     };
-    view_ = network.createView(layout, std::move(events));
-    loading_ = true;
-    view_->load(unit);
+    f_.view = network.createView(layout, std::move(events));
+    f_.view->load(unit);
 }
 
 void RenewingView::show(bool allowed) {
-    wanted_ = true;
-    if (!allowed || !loaded_) return;
+    f_.wanted = true;
+    if (!allowed || !f_.loaded || !f_.view) return;
+    f_.shown = true;
     startCounting();
-    view_->show();
+    f_.view->show();
 }
 
 void RenewingView::hide() {
-    wanted_ = counting_ = false;
-    if (loaded_) view_->hide();
+    f_.wanted = false;
+    if (!f_.loaded || !f_.view) return;
+    stopCounting();
+    f_.shown = false;
+    f_.view->hide();
 }
 
 void RenewingView::moveTo(AdPosition position) {
-    if (loaded_) view_->moveTo(position);
+    if (f_.loaded && f_.view) f_.view->moveTo(position);
 }
 
 void RenewingView::destroy() {
-    view_.reset();
-    loaded_ = loading_ = counting_ = false;
+    f_.view.reset();
+    forget();
+    stopCounting();
 }
 
 void RenewingView::startCounting() {
     const auto limit = parseInt(AdIDs::Admob_RfTM1);
     if (!limit) throw std::invalid_argument("the banners' time limit is not a number: " + AdIDs::Admob_RfTM1);
-    limitSeconds_ = *limit;
-    counting_ = true;
+    f_.limitSeconds = *limit;
+    f_.secondsOnScreen = f_.savedSeconds;
+    f_.counting = true;
+    if (!std::exchange(f_.noRoutine, false)) return;
+    counter_.start();
 }
 
-bool RenewingView::countTime(float realSeconds) {
-    if (!counting_) return false;
-    secondsOnScreen_ += realSeconds;
-    if (secondsOnScreen_ < limitSeconds_) return false;
-    secondsOnScreen_ = 0;
-    counting_ = false;
-    return true;
+void RenewingView::stopCounting() {
+    f_.savedSeconds = f_.secondsOnScreen;
+    f_.counting = false;
+    // The routine is stopped, not left to notice: one still in its wait when the view is shown again would count
+    // beside the new one, and the view would be renewed early.
+    if (!std::exchange(f_.noRoutine, true)) counter_.stop();
+}
+
+Routine RenewingView::countOnScreen(bool& due) {
+    for (int second = f_.secondsOnScreen; second < f_.limitSeconds; ++second) {
+        if (!f_.counting) {
+            f_.limitSeconds = f_.secondsOnScreen;
+            continue;
+        }
+        co_await waitRealSeconds(1);
+        ++f_.secondsOnScreen;
+    }
+    due = f_.counting;
+    if (!due) co_return;
+    f_.secondsOnScreen = f_.savedSeconds = 0;
+    f_.noRoutine = true;
 }
 
 } // namespace brontar

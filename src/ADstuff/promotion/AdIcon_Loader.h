@@ -7,13 +7,22 @@ namespace brontar {
 
 class AdIcon_Loader : public Component {
 public:
+    /// What marks each kind's cached files; set when it starts.
+    std::string icon_linkKey, fullinters_linkKey;
+    /// The entry of each list being cached.
+    std::string temp_iconlink, temp_fullinterslink;
+    /// The index of each list's next entry.
+    int iterateicon = 0, iteratefullinters = 0;
+
     void onStart() override;
 
 private:
-    /// One list with its flags.
+    /// One list with its place in it and its flags.
     struct Pass {
         const std::vector<std::string>& list;
-        const char* key;
+        const std::string& key;
+        std::string& entry;
+        int& next;
         bool &firstCached, &allCached, &over;
     };
 

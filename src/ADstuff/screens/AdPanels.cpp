@@ -14,7 +14,7 @@ void Banner1::onEnable() {
     if (AdIDs::Ads_Off || !hasAdsObject()) return;
     attempt([] {
         AdmobMedAdscaller& direct = *AdmobMedAdscaller::Instance;
-        if (direct.checkisbanner1()) direct.show_smartbanner1();
+        if (direct.checkisbanner1) direct.show_smartbanner1();
         else direct.request_admob_smartbanner1();
     });
 }
@@ -34,11 +34,11 @@ void AdsFBNativeADs::onEnable() {
 bool AdsFBNativeADs::showRectangle() {
     AdmobMedAdscaller& direct = *AdmobMedAdscaller::Instance;
     Adscaller& mediated = *Adscaller::instance;
-    if (direct.checkisrectangle1()) direct.show_admob_mediumrectangle1();
+    if (direct.checkisrectangle1) direct.show_admob_mediumrectangle1();
     else if (mediated.checkisrectangle) mediated.show_admob_mediumrectangle();
     else return false;
 
-    if (direct.checkisbanner2()) direct.hide_admob_smartbanner2();
+    if (direct.checkisbanner2) direct.hide_admob_smartbanner2();
     else if (mediated.checkisbanner && !AdIDs::checkinter_connect) mediated.hide_admob_smartbanner();
     return true;
 }

@@ -43,21 +43,26 @@ private:
     }
 };
 
-void dressCard(Object& root, AdFormat format, const Action& close) {
+void dressCard(Object& root, AdFormat format, Orientation orientation, const Action& close) {
     const bool video = format == AdFormat::Rewarded;
     const char* kind = video ? "REWARDED VIDEO" : format == AdFormat::AppOpen ? "WELCOME BACK" : "SHORT BREAK";
     const Tone tone = video ? kPurpleTone : kBlueTone;
+    // An ad made for a tall screen is tall.
+    const Vec2 size = orientation == Orientation::Portrait ? Vec2{500, 640} : Vec2{620, 520};
+    const float textWidth = size.x - 100;
 
     Object& canvas = screen(root, "AdCanvas", kAdCardOrder);
     backdrop(canvas, "Backdrop", kWhite).shape = {0, kSlateTone.dark, kInk};
-    Object& body = card(canvas, "AdCard", centred({620, 520}, {0, -14}), kSlateTone);
+    Object& body = card(canvas, "AdCard", centred(size, {0, -14}), kSlateTone);
     ribbon(body, "AdKind", at(kTop, {0, 34}, {420, 76}), kind, tone);
-    label(body, "AdMark", at(kTop, {0, -62}, {540, 60}), "PLACEHOLDER AD", 46, kCentre, kGoldText);
-    paragraph(body, "AdNote", at(kTop, {0, -122}, {520, 70}),
+    label(body, "AdMark", at(kTop, {0, -62}, {textWidth + 20, 60}), "PLACEHOLDER AD", textWidth > 500 ? 46 : 40,
+          kCentre, kGoldText);
+    paragraph(body, "AdNote", at(kTop, {0, -122}, {textWidth, 70}),
               video ? "A video would play here. Watch to the end for your reward."
                     : "An advert would show here. Close it whenever you like.");
 
-    Object& timer = group(body, "Timer", at(kTop, {0, -210}, {160, 160}));
+    // Whatever height the card has to spare goes above and below the timer.
+    Object& timer = group(body, "Timer", at(kTop, {0, -210 - (size.y - 520) / 2}, {160, 160}));
     auto& countdown = timer.add<AdCountdown>();
     countdown.ring = dial(timer, "AdProgress", stretch(), tone, 0);
     countdown.seconds = label(timer, "AdSeconds", stretch(24), toText(StandInLooks::kCountdownSeconds), 84);

@@ -2,6 +2,8 @@
 // them. An ad belongs to whoever asked for it: destroying it takes it off the screen and silences its events.
 #pragma once
 
+#include "platform/core/Screen.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,7 +64,9 @@ class FullScreenAd {
 public:
     virtual ~FullScreenAd() = default;
 
-    virtual void load(const std::string& unit) = 0;
+    void load(const std::string& unit) { load(unit, Orientation::Automatic); }
+    /// An app-open ad is made for one shape of screen; `Automatic` leaves it to the network.
+    virtual void load(const std::string& unit, Orientation orientation) = 0;
     virtual bool ready() const = 0;
     virtual void show() = 0;
 };

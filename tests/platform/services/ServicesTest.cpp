@@ -81,7 +81,7 @@ TEST_F(StandInTest, TheSimulatedDateIsRepeatableAndFollowsRealTime) {
 
 TEST_F(StandInTest, AVideoPausesTheAppAndRaisesItsEventsInANetworksOrder) {
     Action close;
-    installLocalServices(world, {.card = [&](Object&, AdFormat, Action closeCard) { close = closeCard; }});
+    installLocalServices(world, {.card = [&](Object&, AdFormat, Orientation, Action closeCard) { close = closeCard; }});
     std::vector<std::string> heard;
     const auto note = [&](const char* name) { return [&heard, name](auto...) { heard.push_back(name); }; };
     const auto video =

@@ -40,8 +40,9 @@ public:
     bool onScreen() const { return bool(shown_); }
     bool isCard() const { return layout.format != AdFormat::Banner && layout.format != AdFormat::MediumRectangle; }
 
-    void load(const std::string& unit) {
+    void load(const std::string& unit, Orientation orientation = Orientation::Automatic) {
         unit_ = unit;
+        orientation_ = orientation;
         if (!std::exchange(loading_, true)) later<&Slot::finishLoad>();
     }
 
@@ -96,7 +97,7 @@ private:
         const Action close{"AdClose", [weak = weak_from_this()](float) {
                                if (const auto self = weak.lock()) self->closeCard();
                            }};
-        shown_ = host_.present("PlaceholderAd", host_.looks.card, layout.format, close);
+        shown_ = host_.present("PlaceholderAd", host_.looks.card, layout.format, orientation_, close);
         record(Channel::Ads, factsOf(layout.format).kind);
         if (layout.format == AdFormat::Rewarded)
             rewardDueAt_ = host_.world.clock().exactRealTime() + StandInLooks::kCountdownSeconds;
@@ -134,6 +135,7 @@ private:
     StandInHost& host_;
     const AdEvents events_;
     std::string unit_;
+    Orientation orientation_ = Orientation::Automatic;
     bool loading_ = false, paid_ = false;
     /// The error that the showing now asked for will end in, or 0.
     int refusal_ = 0;
@@ -147,7 +149,7 @@ public:
     explicit Card(std::shared_ptr<Slot> slot) : slot_(std::move(slot)) {}
     ~Card() override { slot_->abandoned = true; }
 
-    void load(const std::string& unit) override { slot_->load(unit); }
+    void load(const std::string& unit, Orientation orientation) override { slot_->load(unit, orientation); }
     bool ready() const override { return slot_->ready(); }
     void show() override { slot_->showCard(); }
 

@@ -12,7 +12,8 @@ struct StandInLooks {
     /// A full-screen ad plays for this long. A video closed sooner has not been watched.
     static constexpr float kCountdownSeconds = 3;
 
-    std::function<void(Object& root, AdFormat format, Action close)> card;
+    /// `orientation` is the shape of screen the ad was asked for.
+    std::function<void(Object& root, AdFormat format, Orientation orientation, Action close)> card;
     std::function<void(Object& root, AdView::Layout layout)> strip;
     std::function<void(Object& root, Action accept)> consentForm;
     /// Says what a phone would have opened, and takes itself away.
