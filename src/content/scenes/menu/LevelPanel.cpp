@@ -16,7 +16,8 @@ void addLevel(Menu& menu, Object& board, int index) {
     ui::Button& level = button(
         board, "Level" + toText(number), gridCell(index, kColumns, kCell, kGap, 28),
         kRowTones.at(std::size_t(index / kColumns)), Icon::None, toText(number),
-        {action<&Menu::NewBtnClick>(menu), action<&Menu::GameplayLoad>(menu, number), action<&Menu::LoadingOn>(menu)});
+        {action<&Menu::NewBtnClick>(menu), action<&Menu::GameplayLoad>(menu, number), action<&Menu::LoadingOn>(menu),
+         action<&Menu::ActivateLoadedScene>(menu)});
     level.interactable = false;
     menu.Levels.emplace_back(level.object());
 
