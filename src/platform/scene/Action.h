@@ -1,7 +1,6 @@
 // What a button, slider or animation event does: a method with its target and arguments, known by name at run time.
 //     button.onClick.add(action<&MainMenuController::SelectMode>(menu, 1));   // "MainMenuController.SelectMode(1)"
 //     button.onClick.add(action<&Object::setActive>(panel, false));           // "Object.setActive(False)"
-// A method that is a routine is started on its owner, as `run<&Door::openSlowly>()` would.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -66,12 +65,9 @@ Action bindHeld(Ref<OwnerOf<Method>> target, Held... arguments) {
     }
     return {std::move(name), [target, arguments...]([[maybe_unused]] float value) {
                 if (!target) return;
-                if constexpr (std::invocable<decltype(Method), OwnerOf<Method>&, const Held&...>) {
-                    // A routine is started on its owner, by its name.
-                    using Result = std::invoke_result_t<decltype(Method), OwnerOf<Method>&, const Held&...>;
-                    if constexpr (std::same_as<Result, Routine>) target->template run<Method>(arguments...);
-                    else (*target.*Method)(arguments...);
-                } else (*target.*Method)(arguments..., value);
+                if constexpr (std::invocable<decltype(Method), OwnerOf<Method>&, const Held&...>)
+                    (*target.*Method)(arguments...);
+                else (*target.*Method)(arguments..., value);
             }};
 }
 

@@ -190,23 +190,6 @@ TEST_F(MapScreenTest, TheSoundSwitchSilencesEverythingUntilAConfirmedReset) {
     EXPECT_TRUE(music.playing());
 }
 
-TEST_F(MapScreenTest, StarsWonSinceTheLastVisitAnnounceTheMonsterTheyOpenOnce) {
-    const auto reopen = [&] {
-        play("load MenuMap");
-        wait(0.5);
-    };
-    openMap();
-    EXPECT_FALSE(onScreen("uiMessage"));
-    for (PersistentLevelDatas& entry : saved().levelData) entry.starsEarned.assign(entry.starsEarned.size(), true);
-    reopen();
-    EXPECT_EQ(textOf("Message"), "New Monster Unlocked");
-    EXPECT_TRUE(onDisk().persistentMonstersData.at(1).unlocked);
-    tap("Ok");
-    EXPECT_TRUE(onScreen("selectbtn")) << "the message leads to the monsters";
-    reopen();
-    EXPECT_FALSE(onScreen("uiMessage"));
-}
-
 TEST_F(MapScreenTest, TheMainPanelPaysItsGiftAndLeadsBackAndTheMapLeadsToTheModes) {
     openMap();
     tap("Menu");

@@ -12,7 +12,6 @@
 #include "maplevels/ui/UILevelButtonWidgets.h"
 #include "maplevels/ui/UIManager.h"
 #include "maplevels/ui/UIUpgradeScreens.h"
-#include "smash/citysmash/EnableDisableEvent.h"
 
 namespace brontar::maplevels {
 namespace {
@@ -147,8 +146,6 @@ void buildMap(Scene& scene, const LevelTable& table) {
     UIDailyRewards& daily = addDailyWindow(windows, map);
     Object& monsters = addMonsterSelection(scene, map, island, *games);
     addMessage(windows, map, monsters);
-    // Stars won since the last visit may have opened a monster: the map says so as it opens.
-    canvas.add<EnableDisableEvent>().OnEnableEvent = action<&UIMapScreens::MonsterUnlock>(map);
 
     addLevelButtons(map, table);
     addSoundToggle(*map.lvlSel);
