@@ -22,6 +22,8 @@ constexpr Vec2 kSmallWindow{640, 400};
 constexpr float kExitsAboveBottom = 34;
 /// The cash of the +100 buttons, which they hand to the video log.
 constexpr int kSmallBonusCash = 100;
+/// The reward that the doubling buttons name.
+constexpr int kDoubleReward = 1;
 
 /// The break of the win and fail panels. The way home has none, since the loading screen asks for one on that way.
 Action resultBreak(Level& level) { return services::adHook<&Adscaller::on_fail_sucess_commercial_AD>(level.world()); }
@@ -102,11 +104,13 @@ void addWinPanel(Object& canvas, Level& level) {
     lines.TotalEarnTxt = addCashRow(won.body, "TotalEarnTxt", 222, Icon::Trophy, "TOTAL");
     ui::Button& twice =
         addBonusButton(*lines.TotalEarnTxt, "Rewardbtn", "+0", action<&SuccessText::CashDoubleSP>(lines));
+    // The video buttons only note that they were pressed: the cash comes without a video.
+    twice.onClick.add({action<&SuccessText::Watchvideo>(lines, kDoubleReward), action<&SuccessText::Watchvideo2X>(lines)});
     lines.Rewardbtn = twice.object();
     lines.Reward2X = twice.object().findChild("Label")->get<ui::Text>();
     level.CashTextSS = addCashRow(won.body, "CashTextSS", 312, Icon::Coin, "CASH");
     addBonusButton(*level.CashTextSS, "Bonus250", "+250", action<&Level::CashDoubleSP>(level))
-        .onClick.add(action<&Level::Watchvideo250>(level));
+        .onClick.add({action<&Level::Watchvideo>(level, kDoubleReward), action<&Level::Watchvideo250>(level)});
     addMainButton(won.body, "Next", Icon::Next, "NEXT", {action<&Level::Btn_Next>(level), resultBreak(level)});
     addExits(won.body, level, true, resultBreak(level));
 }
