@@ -3,8 +3,8 @@
 
 #include "ADstuff/RateUs.h"
 #include "ADstuff/drivers/Adscaller.h"
-#include "platform/scene/Action.h"
 #include "content/widgets/Widgets.h"
+#include "platform/scene/Action.h"
 
 namespace brontar::services {
 

@@ -66,13 +66,14 @@ void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown, AudioCl
     const Window paused = window(canvas, "PausePanel", "PAUSED", kSmallWindow, kBlueTone);
     level.PausePanel = paused.root;
     // The pause is a break for an interstitial, if the ads layer has one due.
-    level.PauseButton->get<ui::Button>()->onClick = {
-        action<&TimeHandler::Pasue>(countdown), action<&Level::DailoguePause>(level), hide(*level.PauseButton),
-        services::adHook<&Adscaller::on_pause_AD>(level.world())};
+    level.PauseButton->get<ui::Button>()->onClick = {action<&TimeHandler::Pasue>(countdown),
+                                                     action<&Level::DailoguePause>(level), hide(*level.PauseButton),
+                                                     services::adHook<&Adscaller::on_pause_AD>(level.world())};
     smash::addMusicSwitch(paused.body, at(kTopRight, {-16, -12}, {60, 60}), bank, level, level.SoundMuted,
                           "GamePlay_Handler.SoundMuted");
     level.Pause100txt = addCashRow(paused.body, "Pause100txt", 76, Icon::Coin, "CASH");
-    level.Pause100 = addBonusButton(*level.Pause100txt, "Pause100", "+100", action<&Level::CashDoublePP>(level)).object();
+    level.Pause100 =
+        addBonusButton(*level.Pause100txt, "Pause100", "+100", action<&Level::CashDoublePP>(level)).object();
     level.Pause100->get<ui::Button>()->onClick.add(action<&Level::WatchvideoPF>(level, kSmallBonusCash));
     paragraph(paused.body, "Hint", at(kTop, {0, -160}, {560, 96}),
               "Steer with the stick and walk into things to smash them. The compass shows your next target.", 24);
@@ -105,7 +106,8 @@ void addWinPanel(Object& canvas, Level& level) {
     ui::Button& twice =
         addBonusButton(*lines.TotalEarnTxt, "Rewardbtn", "+0", action<&SuccessText::CashDoubleSP>(lines));
     // The video buttons only note that they were pressed: the cash comes without a video.
-    twice.onClick.add({action<&SuccessText::Watchvideo>(lines, kDoubleReward), action<&SuccessText::Watchvideo2X>(lines)});
+    twice.onClick.add(
+        {action<&SuccessText::Watchvideo>(lines, kDoubleReward), action<&SuccessText::Watchvideo2X>(lines)});
     lines.Rewardbtn = twice.object();
     lines.Reward2X = twice.object().findChild("Label")->get<ui::Text>();
     level.CashTextSS = addCashRow(won.body, "CashTextSS", 312, Icon::Coin, "CASH");
@@ -117,8 +119,9 @@ void addWinPanel(Object& canvas, Level& level) {
 
 /// In the corner that the fail panel leaves free: a video bonus of 250 on the cash above, once.
 void addFailVideoBonus(Object& body, Level& level) {
-    ui::Button& bonus = roundButton(body, "CashFP", at(kBottomRight, {-44, kExitsAboveBottom}, {88, 88}), kYellowTone,
-                                    Icon::Video, {action<&Level::CashDoubleFP>(level), action<&Level::Watchvideo250F>(level)});
+    ui::Button& bonus =
+        roundButton(body, "CashFP", at(kBottomRight, {-44, kExitsAboveBottom}, {88, 88}), kYellowTone, Icon::Video,
+                    {action<&Level::CashDoubleFP>(level), action<&Level::Watchvideo250F>(level)});
     label(bonus, "Amount", at(kTop, {0, 16}, {110, 36}), "+250", 28, kCentre, kGoldText);
     lockAfterUse(bonus);
 }

@@ -76,9 +76,9 @@ void addCitySmash(Menu& menu, Object& row) {
     Object& gate = group(body, "videoad");
     menu.videoad = gate;
     addLockBand(gate, "Watch " + toText(Menu::kPressesForCitySmash) + " videos to unlock");
-    Object& video =
-        button(gate, "CityVideo", buttonPlace(), kPurpleTone, Icon::Video, " ", {action<&Menu::UnlockModeBtn>(menu), action<&Menu::ModeUnlockWV>(menu)})
-            .object();
+    Object& video = button(gate, "CityVideo", buttonPlace(), kPurpleTone, Icon::Video, " ",
+                           {action<&Menu::UnlockModeBtn>(menu), action<&Menu::ModeUnlockWV>(menu)})
+                        .object();
     menu.txt = video.getInChildren<ui::Text>();
     menu.txt->object().name = "txt";
 }

@@ -15,7 +15,8 @@ Object& addMusicSwitch(Parent parent, const ui::Place& place, AudioClipManager& 
     restore.object().setActive(muted);
 
     const auto setFlag = [&](bool value) -> Action {
-        return {flagName + "(" + toText(value) + ")", [owner = Ref<Component>(controller), flag = &muted, value](float) {
+        return {flagName + "(" + toText(value) + ")",
+                [owner = Ref<Component>(controller), flag = &muted, value](float) {
                     if (owner) *flag = value;
                 }};
     };
