@@ -117,10 +117,10 @@ void addWinPanel(Object& canvas, Level& level) {
     addExits(won.body, level, true, resultBreak(level));
 }
 
-/// In the corner that the fail panel leaves free: a video bonus of 250 on the cash above, once.
-void addFailVideoBonus(Object& body, Level& level) {
+/// In the corner that the fail panel leaves free: a bonus of 250 on the cash above, once.
+void addFailBonus(Object& body, Level& level) {
     ui::Button& bonus =
-        roundButton(body, "CashFP", at(kBottomRight, {-44, kExitsAboveBottom}, {88, 88}), kYellowTone, Icon::Video,
+        roundButton(body, "CashFP", at(kBottomRight, {-44, kExitsAboveBottom}, {88, 88}), kYellowTone, Icon::Gift,
                     {action<&Level::CashDoubleFP>(level), action<&Level::Watchvideo250F>(level)});
     label(bonus, "Amount", at(kTop, {0, 16}, {110, 36}), "+250", 28, kCentre, kGoldText);
     lockAfterUse(bonus);
@@ -139,7 +139,7 @@ void addFailPanel(Object& canvas, Level& level, TimeHandler& countdown) {
               24);
     addMainButton(failed.body, "Restart", Icon::Restart, "RETRY", {action<&Level::Restart>(level), resultBreak(level)});
     addExits(failed.body, level, false);
-    addFailVideoBonus(failed.body, level);
+    addFailBonus(failed.body, level);
 }
 
 void addCoinShower(Object& canvas, Level& level) {
