@@ -174,7 +174,8 @@ TEST_F(DriversTest, TheMediatedNetworkStandsInForEachFormatThatFails) {
     leaveAndReturn();
     EXPECT_THAT(showing(), ElementsAre("mediated.appopen"));
     play("tap AdClose\n tap Exit");
-    EXPECT_THAT(showing(), ElementsAre("mediated.mrec"));
+    // The way out is an ad break too, and keeps no spacing.
+    EXPECT_THAT(showing(), testing::UnorderedElementsAre("mediated.interstitial", "mediated.mrec"));
     tap("Stay");
     EXPECT_THAT(showing(), ElementsAre("mediated.banner"));
 }

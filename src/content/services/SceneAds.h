@@ -2,7 +2,9 @@
 #pragma once
 
 #include "ADstuff/RateUs.h"
+#include "ADstuff/drivers/Adscaller.h"
 #include "content/widgets/Widgets.h"
+#include "platform/scene/Action.h"
 
 namespace brontar::services {
 
@@ -18,6 +20,16 @@ Object& addPromotedIcon(widgets::Parent parent, const ui::Place& place);
 
 /// On a canvas of its own, in either orientation. Its `RateUs_Panel` starts switched OFF.
 RateUs& addRateUs(Scene& scene);
+
+/// A placement hook of the ads front door for a control: `adHook<&Adscaller::on_pause_AD>(world)`. The front door
+/// outlives scenes and may come after this one was built, so it is looked up at the press; without it nothing happens.
+template <auto Hook>
+Action adHook(World& world) {
+    world.census().actions.insert(methodName<Hook>());
+    return {methodName<Hook>(), [](float) {
+                if (Adscaller::instance) ((*Adscaller::instance).*Hook)();
+            }};
+}
 
 /// The scene of the house interstitial.
 void buildHouseInterstitial(Scene& scene);

@@ -125,6 +125,7 @@ private:
     void leaveFor(const std::string& scene, int adIndex);
     void showBonus(int amount, const Ref<ui::Text>& label);
     Routine AfterRewardCash();
+    Routine AfterRewardFP();
     Routine AfterRewardPPanel() { return payPanelBonus(Pause100, Pause100txt); }
     Routine AfterRewardFailPanel() { return payPanelBonus(Fail100, Fail100txt); }
     Routine payPanelBonus(Ref<Object> button, Ref<ui::Text> label);

@@ -65,9 +65,15 @@ void GamePlay_Handler::CashDoubleSP() {
     run<&GamePlay_Handler::AfterRewardCash>();
 }
 
+// The fail panel stops time, so the coins are counted in real time, and onto the fail panel's own label.
 void GamePlay_Handler::CashDoubleFP() {
     CoinAnim->setActive(true);
-    callAfter(kCoinAnimSeconds, [this] { run<&GamePlay_Handler::AfterRewardCash>(); });
+    run<&GamePlay_Handler::AfterRewardFP>();
+}
+
+Routine GamePlay_Handler::AfterRewardFP() {
+    co_await waitRealSeconds(kCoinAnimSeconds);
+    AfterRewardCashFP();
 }
 
 void GamePlay_Handler::CashDoublePP() {

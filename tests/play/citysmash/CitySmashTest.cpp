@@ -1,9 +1,12 @@
 // City smash played through its screens.
 #include "support/PlayTest.h"
 
+#include "ADstuff/AdIDs.h"
+#include "frame/AudioClipManager.h"
 #include "frame/Globalscript.h"
 #include "frame/SharedKeys.h"
 #include "platform/Platform.h"
+#include "platform/audio/SoundSource.h"
 #include "smash/citysmash/Building.h"
 #include "smash/citysmash/Debris.h"
 #include "smash/citysmash/GamePlay_Handler.h"
@@ -117,6 +120,56 @@ TEST_F(CitySmash, ThePauseHoldsHealthAndCountdownAndTheResumeCountsBackIn) {
     waitUntil(
         "the pause button", [&] { return canTouch("PauseButton"); }, 6.5);
     EXPECT_NE(textOf("timeTM"), time);
+}
+
+TEST_F(CitySmash, ThePauseMusicSwitchSilencesTheLevelsMusicUntilItIsPressedAgain) {
+    startLevel(1);
+    const SoundSource& music = *AudioClipManager::Instance->getSound("music")->source;
+    ASSERT_TRUE(music.playing());
+    tap("PauseButton");
+    tap("MusicOn");
+    EXPECT_FALSE(music.playing());
+    tap("Resume");
+    play("wait 6");
+    EXPECT_FALSE(music.playing()) << "play goes on in silence";
+    tap("PauseButton");
+    tap("MusicOff");
+    EXPECT_TRUE(music.playing());
+    EXPECT_TRUE(canTouch("MusicOn"));
+}
+
+/// Past the spacing that the ads layer keeps after it starts.
+constexpr const char* kPastTheAdSpacing = "wait 16";
+
+TEST_F(CitySmash, ThePauseIsAnAdBreakUnlessItsSwitchIsOff) {
+    for (const bool switchedOff : {false, true}) {
+        startLevel(1);
+        play(kPastTheAdSpacing);
+        AdIDs::checkFull_Pause = switchedOff;
+        journal().take(Channel::Ads);
+        play("tap PauseButton\nframes 5");
+        EXPECT_EQ(journal().mentions(Channel::Ads, "interstitial"), !switchedOff) << switchedOff;
+        EXPECT_EQ(play("state")["timeScale"], 0);
+        quit();
+    }
+}
+
+TEST_F(CitySmash, TheFailPanelsVideoBonusPaysOnceWhileTimeStandsStillAndRetryIsABreak) {
+    startLevel(1);
+    play(kPastTheAdSpacing);
+    monster().DamageEffect(100);
+    tap("CashFP");
+    const int cash = int(std::floor(level().currentscore));
+    const float booked = Globalscript::currentscore;
+    play("wait 5.5");
+    EXPECT_EQ(play("state")["timeScale"], 0);
+    EXPECT_EQ(numberIn("Fail100txt"), cash + 250);
+    EXPECT_FALSE(canTouch("CashFP"));
+    EXPECT_EQ(Globalscript::currentscore, booked) << "the bonus is only shown";
+
+    journal().take(Channel::Ads);
+    play("tap GamePlay_Handler.Restart\nframes 5");
+    EXPECT_TRUE(journal().mentions(Channel::Ads, "interstitial"));
 }
 
 TEST_F(CitySmash, AWinShowsAndBooksTheCashAndCannotTurnIntoALoss) {

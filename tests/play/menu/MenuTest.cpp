@@ -183,15 +183,20 @@ TEST_F(MenuTest, EveryButtonClicksExactlyOnce) {
     openMenu("pref UnlockMode 2");
     // Of their operations none, one or three click.
     for (const char* widget : {"Exit", "Stay", "Play", "Mode_Starbtn", "Level1"}) {
+        // The exit's ad has a close button of its own, which clicks too.
+        play("frames 3");
+        waitUntil("no ad", [&] { return !onScreen("AdClose"); });
         journal().take(Channel::Sounds);
         tap(widget);
         EXPECT_EQ(std::ranges::count(journal().entries(Channel::Sounds), "Click"), 1) << widget;
     }
 }
 
-TEST_F(MenuTest, ExitAsksFirst) {
+TEST_F(MenuTest, ExitIsAnAdBreakAndAsksFirst) {
     openMenu();
-    tap("Exit");
+    journal().take(Channel::Ads);
+    play("tap Exit\nframes 5");
+    EXPECT_TRUE(journal().mentions(Channel::Ads, "interstitial")) << "the exit break keeps no spacing";
     EXPECT_FALSE(world().hasQuit());
     tap("MainMenuController.QuitYEs");
     EXPECT_TRUE(world().hasQuit());

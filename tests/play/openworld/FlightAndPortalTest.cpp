@@ -96,6 +96,12 @@ TEST_P(PortalTrip, MakesTheMonsterWhoSmashesDiesAndHandsBack) {
     EXPECT_LT(monster.HealthAmount, 99.5f - 0.01f * float(world().clock().frame() - firstFrame))
         << "shots add to the drain";
     EXPECT_GT(monster.HealthAmount, 40) << "and yet the rampage lasts";
+    // A rampage has no video breaks: an empty fire button refills at once.
+    play("pref FireBreathCount 0");
+    journal().take(Channel::Ads);
+    tap("Player_Controller.FirePlay");
+    EXPECT_EQ(textOf("powerText"), "3");
+    EXPECT_FALSE(journal().mentions(Channel::Ads, "rewarded"));
     tap("MainControllerOpenWorld.DailoguePause", 10);
     tap("MainControllerOpenWorld.Resume_btn", 10);
     EXPECT_FALSE(hub().Map->active()) << "it would cover the monster's health";

@@ -1,5 +1,7 @@
+#include "frame/AudioClipManager.h"
 #include "frame/Globalscript.h"
 #include "frame/SharedKeys.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
 #include "smash/growing/AI_Enemy.h"
 #include "smash/growing/Course.h"
@@ -18,6 +20,20 @@ protected:
         waitUntil("the next level", [&] { return onScreen("Start") && textOf("Level") == "Level " + toText(level); });
     }
 };
+
+TEST_F(RunnerTest, TheMusicSwitchSilencesTheRunAndBringsTheTuneBack) {
+    tap("Play");
+    tap("PlayRunner");
+    waitForLevel(1);
+    const SoundSource& music = *AudioClipManager::Instance->getSound("music")->source;
+    ASSERT_TRUE(music.playing());
+    tap("MusicOn");
+    tap("Start");
+    play("wait 3");
+    EXPECT_FALSE(music.playing());
+    tap("MusicOff");
+    EXPECT_TRUE(music.playing());
+}
 
 TEST_F(RunnerTest, AFirstRunPlaysThreeLevelsByTapsAndOpensTheWorld) {
     tap("Play");

@@ -117,7 +117,7 @@ void buildScene(Scene& scene) {
     services::addGameplayAds(scene);
     scene.world().screen().setOrientation(Orientation::Automatic);
     smash::separateLayers(scene.world());
-    sounds::addBank(scene, sounds::kCityMusic);
+    AudioClipManager& bank = sounds::addBank(scene, sounds::kCityMusic);
     loading::addLoadingScreen(scene);
     const Look look = lookOf(Globalscript::currentlevel);
     scene.create("Environment").add<Environment>(look);
@@ -139,7 +139,7 @@ void buildScene(Scene& scene) {
     intro.VehiclesTarget = town.vehicles;
     intro.UITarget = hud.counters;
     addGoal(level, countdown, monster);
-    addPanels(windows, level, countdown);
+    addPanels(windows, level, countdown, bank);
 }
 
 } // namespace brontar::citysmash

@@ -1,6 +1,8 @@
 #include "content/scenes/citysmash/Panels.h"
 
+#include "content/scenes/smash/MusicSwitch.h"
 #include "content/scenes/smash/Wreckage.h"
+#include "content/services/SceneAds.h"
 #include "content/widgets/Widgets.h"
 #include "frame/Globalscript.h"
 #include "smash/citysmash/EnableDisableEvent.h"
@@ -18,14 +20,21 @@ using Level = GamePlay_Handler;
 
 constexpr Vec2 kSmallWindow{640, 400};
 constexpr float kExitsAboveBottom = 34;
+/// The cash of the +100 buttons, which they hand to the video log.
+constexpr int kSmallBonusCash = 100;
+/// The reward that the doubling buttons name.
+constexpr int kDoubleReward = 1;
+
+/// The break of the win and fail panels. The way home has none, since the loading screen asks for one on that way.
+Action resultBreak(Level& level) { return services::adHook<&Adscaller::on_fail_sucess_commercial_AD>(level.world()); }
 
 /// The menu on the left, and a second round button on the right, of the panel's one big button.
-void addExits(Object& body, Level& level, bool restartIsRound) {
+void addExits(Object& body, Level& level, bool restartIsRound, Actions restartBreak = {}) {
     roundButton(body, "Home", at(kBottomLeft, {44, kExitsAboveBottom}, {88, 88}), kRedTone, Icon::Home,
                 action<&Level::Btn_Main>(level));
     if (restartIsRound)
         roundButton(body, "Restart", at(kBottomRight, {-44, kExitsAboveBottom}, {88, 88}), kBlueTone, Icon::Restart,
-                    action<&Level::Restart>(level));
+                    Actions(action<&Level::Restart>(level)).add(restartBreak));
 }
 
 void addMainButton(Object& body, const char* name, Icon which, const char* text, Actions onClick) {
@@ -41,22 +50,31 @@ ui::Text& addCashRow(Object& body, const char* name, float top, Icon which, cons
     return label(row, name, at(kMidLeft, {246, 0}, {150, 48}), "0", 34, kMidRight, kGoldText);
 }
 
+void lockAfterUse(ui::Button& bonus) {
+    bonus.onClick.add({"Button.lock", [locked = Ref<ui::Button>(bonus)](float) { locked->interactable = false; }});
+}
+
 /// It works once.
 ui::Button& addBonusButton(ui::Text& amount, const char* name, const char* text, Action pay) {
     ui::Button& bonus = button(*amount.object().parent(), name, at(kMidRight, {-6, 0}, {146, 58}), kYellowTone,
                                Icon::Gift, text, std::move(pay));
-    bonus.onClick.add({"Button.lock", [locked = Ref<ui::Button>(bonus)](float) { locked->interactable = false; }});
+    lockAfterUse(bonus);
     return bonus;
 }
 
-void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown) {
+void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown, AudioClipManager& bank) {
     const Window paused = window(canvas, "PausePanel", "PAUSED", kSmallWindow, kBlueTone);
     level.PausePanel = paused.root;
+    // The pause is a break for an interstitial, if the ads layer has one due.
     level.PauseButton->get<ui::Button>()->onClick = {action<&TimeHandler::Pasue>(countdown),
-                                                     action<&Level::DailoguePause>(level), hide(*level.PauseButton)};
+                                                     action<&Level::DailoguePause>(level), hide(*level.PauseButton),
+                                                     services::adHook<&Adscaller::on_pause_AD>(level.world())};
+    smash::addMusicSwitch(paused.body, at(kTopRight, {-16, -12}, {60, 60}), bank, level, level.SoundMuted,
+                          "GamePlay_Handler.SoundMuted");
     level.Pause100txt = addCashRow(paused.body, "Pause100txt", 76, Icon::Coin, "CASH");
     level.Pause100 =
         addBonusButton(*level.Pause100txt, "Pause100", "+100", action<&Level::CashDoublePP>(level)).object();
+    level.Pause100->get<ui::Button>()->onClick.add(action<&Level::WatchvideoPF>(level, kSmallBonusCash));
     paragraph(paused.body, "Hint", at(kTop, {0, -160}, {560, 96}),
               "Steer with the stick and walk into things to smash them. The compass shows your next target.", 24);
     // The game runs from the moment of the tap, so the panel makes way at once.
@@ -87,25 +105,41 @@ void addWinPanel(Object& canvas, Level& level) {
     lines.TotalEarnTxt = addCashRow(won.body, "TotalEarnTxt", 222, Icon::Trophy, "TOTAL");
     ui::Button& twice =
         addBonusButton(*lines.TotalEarnTxt, "Rewardbtn", "+0", action<&SuccessText::CashDoubleSP>(lines));
+    // The video buttons only note that they were pressed: the cash comes without a video.
+    twice.onClick.add(
+        {action<&SuccessText::Watchvideo>(lines, kDoubleReward), action<&SuccessText::Watchvideo2X>(lines)});
     lines.Rewardbtn = twice.object();
     lines.Reward2X = twice.object().findChild("Label")->get<ui::Text>();
     level.CashTextSS = addCashRow(won.body, "CashTextSS", 312, Icon::Coin, "CASH");
-    addBonusButton(*level.CashTextSS, "Bonus250", "+250", action<&Level::CashDoubleSP>(level));
-    addMainButton(won.body, "Next", Icon::Next, "NEXT", action<&Level::Btn_Next>(level));
-    addExits(won.body, level, true);
+    addBonusButton(*level.CashTextSS, "Bonus250", "+250", action<&Level::CashDoubleSP>(level))
+        .onClick.add({action<&Level::Watchvideo>(level, kDoubleReward), action<&Level::Watchvideo250>(level)});
+    addMainButton(won.body, "Next", Icon::Next, "NEXT", {action<&Level::Btn_Next>(level), resultBreak(level)});
+    addExits(won.body, level, true, resultBreak(level));
+}
+
+/// In the corner that the fail panel leaves free: a bonus of 250 on the cash above, once.
+void addFailBonus(Object& body, Level& level) {
+    ui::Button& bonus =
+        roundButton(body, "CashFP", at(kBottomRight, {-44, kExitsAboveBottom}, {88, 88}), kYellowTone, Icon::Gift,
+                    {action<&Level::CashDoubleFP>(level), action<&Level::Watchvideo250F>(level)});
+    label(bonus, "Amount", at(kTop, {0, 16}, {110, 36}), "+250", 28, kCentre, kGoldText);
+    lockAfterUse(bonus);
 }
 
 void addFailPanel(Object& canvas, Level& level, TimeHandler& countdown) {
     const Window failed = window(canvas, "levelFailedPanel", "LEVEL FAILED", kSmallWindow, kRedTone);
     countdown.levelFailedPanel = failed.root;
     level.Fail100txt = addCashRow(failed.body, "Fail100txt", 76, Icon::Coin, "CASH");
+    level.CashFP = level.Fail100txt;
     level.Fail100 =
         addBonusButton(*level.Fail100txt, "Fail100", "+100", action<&Level::CashDoubleFaill>(level)).object();
+    level.Fail100->get<ui::Button>()->onClick.add(action<&Level::WatchvideoPF>(level, kSmallBonusCash));
     paragraph(failed.body, "Hint", at(kTop, {0, -160}, {560, 96}),
               "Your strength drains all the time. Use rage and fire to smash faster, or buy more health and speed.",
               24);
-    addMainButton(failed.body, "Restart", Icon::Restart, "RETRY", action<&Level::Restart>(level));
+    addMainButton(failed.body, "Restart", Icon::Restart, "RETRY", {action<&Level::Restart>(level), resultBreak(level)});
     addExits(failed.body, level, false);
+    addFailBonus(failed.body, level);
 }
 
 void addCoinShower(Object& canvas, Level& level) {
@@ -133,9 +167,9 @@ void addStatementPanel(Object& canvas, Levels_Statement& intro) {
            {action<&Levels_Statement::LevelPlay>(intro), show(*intro.All)});
 }
 
-void addPanels(Object& canvas, Level& level, TimeHandler& countdown) {
+void addPanels(Object& canvas, Level& level, TimeHandler& countdown, AudioClipManager& bank) {
     addResumeOverlay(canvas, level);
-    addPausePanel(canvas, level, countdown);
+    addPausePanel(canvas, level, countdown, bank);
     addWinPanel(canvas, level);
     addFailPanel(canvas, level, countdown);
     addCoinShower(canvas, level);

@@ -2,6 +2,7 @@
 #pragma once
 
 namespace brontar {
+class AudioClipManager;
 class GamePlay_Handler;
 class Levels_Statement;
 class Object;
@@ -12,6 +13,7 @@ namespace brontar::citysmash {
 
 /// The intro's `All` has to be set, since skipping switches it on.
 void addStatementPanel(Object& canvas, Levels_Statement& intro);
-void addPanels(Object& canvas, GamePlay_Handler& level, TimeHandler& countdown);
+/// The pause panel's music switch works through `bank`.
+void addPanels(Object& canvas, GamePlay_Handler& level, TimeHandler& countdown, AudioClipManager& bank);
 
 } // namespace brontar::citysmash

@@ -1,6 +1,7 @@
 #include "content/scenes/map/LevelScreens.h"
 
 #include "content/scenes/map/MapWidgets.h"
+#include "content/services/SceneAds.h"
 #include "maplevels/ChestAssets/UIIngameOpenLootbox.h"
 #include "maplevels/ui/TargetPointer.h"
 #include "maplevels/ui/UIIngameWinn.h"
@@ -175,8 +176,9 @@ UIIngamesControllers& addLevelDisplay(Scene& scene) {
     addTargetPointer(hud);
     addSteering(hud, display);
     addPowers(hud, display);
+    // The pause is a break for an interstitial, if the ads layer has one due.
     roundButton(hud, "Pause", at(kTopRight, {-20, -18}, {72, 72}), kBlueTone, Icon::Pause,
-                action<&UIBaseWindows::Show>(pause));
+                {action<&UIBaseWindows::Show>(pause), services::adHook<&Adscaller::on_pause_AD>(hud.world())});
     return display;
 }
 

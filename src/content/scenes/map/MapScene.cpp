@@ -75,17 +75,6 @@ void addLevelButtons(UIMapScreens& map, const LevelTable& table) {
     map.object().add<SelectorsActive>().Selectors = pins.Selector;
 }
 
-void addSoundToggle(Object& panel) {
-    auto& toggle = group(panel, "Sound", at(kBottomLeft, {104, 22}, {72, 72})).add<UISoundsToggles>();
-    const auto face = [&](std::string name, Tone tone, Icon which) -> Object& {
-        return roundButton(toggle, std::move(name), centred({72, 72}), tone, which,
-                           action<&UISoundsToggles::OnToggleSounds>(toggle))
-            .object();
-    };
-    toggle.soundOn = face("soundOn", kSlateTone, Icon::SoundOff);
-    toggle.soundOff = face("soundOff", kBlueTone, Icon::SoundOn);
-}
-
 void addTools(UIMapScreens& map, UIManager& menu, UIDailyRewards& daily, Object& monsters) {
     Object& panel = *map.lvlSel;
     roundButton(panel, "Back", at(kTopLeft, {20, -14}, {72, 72}), kRedTone, Icon::Back,
@@ -148,7 +137,7 @@ void buildMap(Scene& scene, const LevelTable& table) {
     addMessage(windows, map, monsters);
 
     addLevelButtons(map, table);
-    addSoundToggle(*map.lvlSel);
+    addSoundToggle(*map.lvlSel, at(kBottomLeft, {104, 22}, {72, 72}));
     addMainPanel(windows, map, menu);
     addTools(map, menu, daily, monsters);
     clickThroughMapBank(scene);

@@ -44,6 +44,18 @@ ui::Button& fillNotice(const Window& notice, Icon which, std::string text) {
     return button(notice.body, "Ok", at(kBottom, {0, 30}, {220, 76}), kGreenTone, Icon::Tick, "OK");
 }
 
+UISoundsToggles& addSoundToggle(Object& parent, const Place& place) {
+    auto& toggle = group(parent, "Sound", place).add<UISoundsToggles>();
+    const auto face = [&](std::string name, Tone tone, Icon which) -> Object& {
+        return roundButton(toggle, std::move(name), centred(place.size), tone, which,
+                           action<&UISoundsToggles::OnToggleSounds>(toggle))
+            .object();
+    };
+    toggle.soundOn = face("soundOn", kSlateTone, Icon::SoundOff);
+    toggle.soundOff = face("soundOff", kBlueTone, Icon::SoundOn);
+    return toggle;
+}
+
 void clickThroughMapBank(Scene& scene) {
     for (const Object* root : scene.roots())
         for (const auto& control : root->allInChildren<ui::Button>(true))

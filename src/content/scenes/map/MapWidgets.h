@@ -3,6 +3,7 @@
 
 #include "content/widgets/Widgets.h"
 #include "maplevels/levels/Level.h"
+#include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/SmallWidgets.h"
 #include "maplevels/ui/UIBaseWindows.h"
 
@@ -24,6 +25,9 @@ Actions closing(UIBaseWindows& window);
 /// A small window with a picture, a few words and a button that closes it, for which the caller gives the actions.
 ui::Button& fillNotice(const Window& notice, Icon which, std::string text);
 inline constexpr Vec2 kNoticeSize{600, 380};
+
+/// The switch of the map's sound, with a face for each state.
+UISoundsToggles& addSoundToggle(Object& parent, const Place& place);
 
 /// Sends the clicks of the scene's buttons through the map's own bank, so that its sound switch silences them too.
 void clickThroughMapBank(Scene& scene);

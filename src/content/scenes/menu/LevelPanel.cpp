@@ -13,10 +13,10 @@ constexpr std::array kRowTones{kGreenTone, kTealTone, kBlueTone, kOrangeTone, kR
 
 void addLevel(Menu& menu, Object& board, int index) {
     const int number = index + 1;
-    ui::Button& level = button(
-        board, "Level" + toText(number), gridCell(index, kColumns, kCell, kGap, 28),
-        kRowTones.at(std::size_t(index / kColumns)), Icon::None, toText(number),
-        {action<&Menu::NewBtnClick>(menu), action<&Menu::GameplayLoad>(menu, number), action<&Menu::LoadingOn>(menu)});
+    ui::Button& level = button(board, "Level" + toText(number), gridCell(index, kColumns, kCell, kGap, 28),
+                               kRowTones.at(std::size_t(index / kColumns)), Icon::None, toText(number),
+                               {action<&Menu::NewBtnClick>(menu), action<&Menu::GameplayLoad>(menu, number),
+                                action<&Menu::LoadingOn>(menu), action<&Menu::ActivateLoadedScene>(menu)});
     level.interactable = false;
     menu.Levels.emplace_back(level.object());
 

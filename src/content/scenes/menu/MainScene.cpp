@@ -39,8 +39,9 @@ void fillFirstPanel(Menu& menu) {
                                     action<&RateUs::ShowRateUsPanel>(rateUs), "RATE")
                             .object();
     services::addPromotedIcon(panel, at(kTopRight, {-44, -204}, {120, 120}));
-    roundButton(panel, "Exit", at(kBottomRight, {-32, 84}, {76, 76}), kRedTone, Icon::Exit, action<&Menu::OnExit>(menu),
-                "EXIT");
+    // The way out is the exit break's place: its ad shows while the exit bar runs, before the question.
+    roundButton(panel, "Exit", at(kBottomRight, {-32, 84}, {76, 76}), kRedTone, Icon::Exit,
+                {action<&Menu::OnExit>(menu), services::adHook<&Adscaller::on_exit_AD>(menu.world())}, "EXIT");
 }
 
 void fillMorePanel(Menu& menu) {

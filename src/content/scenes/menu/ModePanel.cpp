@@ -45,7 +45,10 @@ ui::Button& addPlayButton(Object& body, std::string name, Actions onClick) {
     return button(body, std::move(name), buttonPlace(), kGreenTone, Icon::Play, "PLAY", std::move(onClick));
 }
 
-Actions start(Menu& menu, int mode) { return {action<&Menu::SelectMode>(menu, mode), action<&Menu::LoadingOn>(menu)}; }
+Actions start(Menu& menu, int mode) {
+    return {action<&Menu::SelectMode>(menu, mode), action<&Menu::LoadingOn>(menu),
+            action<&Menu::ActivateLoadedScene>(menu)};
+}
 
 void addRunner(Menu& menu, Object& row) {
     Object& body =
@@ -73,9 +76,9 @@ void addCitySmash(Menu& menu, Object& row) {
     Object& gate = group(body, "videoad");
     menu.videoad = gate;
     addLockBand(gate, "Watch " + toText(Menu::kPressesForCitySmash) + " videos to unlock");
-    Object& video =
-        button(gate, "CityVideo", buttonPlace(), kPurpleTone, Icon::Video, " ", action<&Menu::UnlockModeBtn>(menu))
-            .object();
+    Object& video = button(gate, "CityVideo", buttonPlace(), kPurpleTone, Icon::Video, " ",
+                           {action<&Menu::UnlockModeBtn>(menu), action<&Menu::ModeUnlockWV>(menu)})
+                        .object();
     menu.txt = video.getInChildren<ui::Text>();
     menu.txt->object().name = "txt";
 }

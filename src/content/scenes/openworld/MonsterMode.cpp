@@ -152,6 +152,8 @@ void addDisplay(Object& root, Player_Controller& monster) {
         counter->object().parent()->setActive(true);
     level.ScoreBar->get<ui::Rect>()->setPlace(at(kTopLeft, {26, -272}, {184, 48}));
     // The open world has its own pause button, and no level number.
+    // A rampage has no video breaks: with no charge left, the fire button hands out three at once.
+    level.fireBreathButton->onDown = action<&Player_Controller::FirePlay>(monster);
     Object& unused = hiddenGroup(hud.timerSlot, "Unused");
     level.PauseButton->setParent(&unused);
     level.Level->object().setParent(&unused);

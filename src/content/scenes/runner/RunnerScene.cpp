@@ -149,7 +149,7 @@ void buildScene(Scene& scene) {
     const LevelPlan plan =
         readLevel(world.use<Folders>().assets, std::clamp(Globalscript::currentlevelScale, 1, kRunnerLevelCount));
     smash::separateLayers(world);
-    sounds::addBank(scene, sounds::kRunnerMusic);
+    AudioClipManager& bank = sounds::addBank(scene, sounds::kRunnerMusic);
     loading::addLoadingScreen(scene);
     addSeaAndSky(scene, plan);
 
@@ -163,7 +163,7 @@ void buildScene(Scene& scene) {
     const float finishZ = path.poseAt(plan.length).position.z;
     addRivalLane(scene, finishZ);
     addRivalCourse(scenery, plan.rivalLead, finishZ);
-    addScreens(scene, level, addRival(scene, plan.number, plan.rivalLead, finishZ));
+    addScreens(scene, level, addRival(scene, plan.number, plan.rivalLead, finishZ), bank);
     addCameras(scene, level);
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/runner/Screens.h"
 
+#include "content/scenes/smash/MusicSwitch.h"
 #include "content/scenes/smash/Wreckage.h"
 #include "content/services/SceneAds.h"
 #include "content/widgets/Widgets.h"
@@ -170,12 +171,15 @@ void addEndings(Object& canvas, PlayerScale& level) {
 
 } // namespace
 
-void addScreens(Scene& scene, PlayerScale& level, AI_Enemy& rival) {
+void addScreens(Scene& scene, PlayerScale& level, AI_Enemy& rival, AudioClipManager& bank) {
     Object& hud = screen(scene, "Hud");
     RaceDisplay& race = hud.add<RaceDisplay>();
     race.course = level.object().get<Course>();
     race.rival = rival;
     addTopRow(hud, level);
+    // Under the way home, clear of the race bar and of the thumbs.
+    smash::addMusicSwitch(hud, at(kTopLeft, {30, -196}, {64, 64}), bank, level, level.SoundMuted,
+                          "PlayerScale.SoundMuted");
     addRaceBar(hud, race);
     level.scaleslider2 = race.monsterProgress;
     addControls(hud, level, race);

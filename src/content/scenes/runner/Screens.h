@@ -3,12 +3,14 @@
 
 namespace brontar {
 class AI_Enemy;
+class AudioClipManager;
 class PlayerScale;
 class Scene;
 } // namespace brontar
 
 namespace brontar::runner {
 
-void addScreens(Scene& scene, PlayerScale& level, AI_Enemy& rival);
+/// The music switch works through `bank`.
+void addScreens(Scene& scene, PlayerScale& level, AI_Enemy& rival, AudioClipManager& bank);
 
 } // namespace brontar::runner
