@@ -1,5 +1,7 @@
 #include "support/PlayTest.h"
 
+#include <fmt/core.h>
+
 namespace brontar {
 namespace {
 
