@@ -113,8 +113,6 @@ GLuint compileProgram(std::string_view vertexSource, std::string_view fragmentSo
     return checked<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
 }
 
-GLuint glName(const Texture& texture) { return TextureStorage::of(texture).name; }
-
 void bindTexture(const Texture& texture, int unit, Sampling sampling) {
     constexpr int kCoarsestSideBits = 6; // nothing is made coarser than 32 pixels
     glActiveTexture(GL_TEXTURE0 + GLenum(unit));
