@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "support/LoopbackServer.h"
 
+#include <fmt/core.h>
+
 namespace brontar {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "ADstuff/MobileQualityManager.h"
 #include "platform/render/Renderer.h"
 
+#include <fmt/core.h>
+
 namespace brontar {
 namespace {
 

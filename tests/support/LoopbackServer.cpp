@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include <fmt/core.h>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

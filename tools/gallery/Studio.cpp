@@ -8,6 +8,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/TemporaryFolder.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <ctime>
 

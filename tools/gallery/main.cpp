@@ -3,6 +3,8 @@
 
 #include "content/art/Looks.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
 
 using namespace brontar;

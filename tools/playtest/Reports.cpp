@@ -4,6 +4,8 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Inspection.h"
 
+#include <fmt/core.h>
+
 #include <bit>
 
 namespace brontar::playtest {

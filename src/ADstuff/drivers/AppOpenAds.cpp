@@ -4,6 +4,8 @@
 #include "ADstuff/InternetCK_Handler.h"
 #include "ADstuff/drivers/AdmobMedAdscaller.h"
 
+#include <fmt/core.h>
+
 namespace brontar {
 namespace {
 

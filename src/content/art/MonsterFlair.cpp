@@ -14,7 +14,7 @@ constexpr float kFlameDipDegrees = 10;
 Ref<Particles> addDormant(Object& parent, const Template& effect, Vec3 place = kZero) {
     Object& holder = parent.create(effect.name, place);
     effect.build(holder);
-    const auto particles = holder.get<Particles>();
+    auto particles = holder.get<Particles>();
     particles->playsOnEnable = false;
     return particles;
 }

@@ -4,6 +4,8 @@
 #include "content/art/Surround.h"
 #include "content/art/city/BlockGround.h"
 
+#include <span>
+
 namespace brontar::art {
 namespace {
 

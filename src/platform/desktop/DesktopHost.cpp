@@ -153,7 +153,7 @@ private:
 std::filesystem::path userDataFolder(const char* gameName) {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", gameName), SDL_free);
     if (path) return path.get();
-    const auto fallback = std::filesystem::temp_directory_path() / gameName;
+    auto fallback = std::filesystem::temp_directory_path() / gameName;
     logWarning("No folder for this user's files; progress is kept in " + fallback.string());
     return fallback;
 }

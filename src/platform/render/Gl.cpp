@@ -3,6 +3,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 #include <string>
@@ -111,8 +112,6 @@ GLuint compileProgram(std::string_view vertexSource, std::string_view fragmentSo
     glLinkProgram(program);
     return checked<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS);
 }
-
-GLuint glName(const Texture& texture) { return TextureStorage::of(texture).name; }
 
 void bindTexture(const Texture& texture, int unit, Sampling sampling) {
     constexpr int kCoarsestSideBits = 6; // nothing is made coarser than 32 pixels

@@ -15,9 +15,6 @@ namespace brontar {
 /// The sources come without a version line or a default precision. Throws with the compiler's message.
 GLuint compileProgram(std::string_view vertexSource, std::string_view fragmentSource);
 
-/// The texture's GL name, uploaded if need be. It may change what is bound to the active unit.
-GLuint glName(const Texture& texture);
-
 /// How a texture is read in the 3D picture.
 struct Sampling {
     /// How many of the finest mipmap levels are left out.

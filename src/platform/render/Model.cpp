@@ -14,7 +14,7 @@ const MaterialPtr& plainMaterial() {
 } // namespace
 
 Model::Model(MeshPtr mesh, MaterialPtr surface)
-    : material(surface ? std::move(surface) : plainMaterial()), mesh_(std::move(mesh)) {}
+    : material(surface ? std::move(surface) : MaterialPtr(plainMaterial())), mesh_(std::move(mesh)) {}
 
 Model& Model::setMesh(MeshPtr mesh) {
     mesh_ = std::move(mesh);

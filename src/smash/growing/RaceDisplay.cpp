@@ -8,6 +8,8 @@
 #include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
 
+#include <fmt/core.h>
+
 namespace brontar {
 
 void RaceDisplay::onStart() { cashAtStart_ = Globalscript::currentscore; }

@@ -1,5 +1,7 @@
 #include "support/PlayTest.h"
 
+#include <fmt/core.h>
+
 namespace brontar {
 namespace {
 
@@ -7,7 +9,7 @@ class RepeatableTest : public PlayTest, public testing::WithParamInterface<const
 protected:
     std::string hashAfter(std::uint64_t seed, const std::string& midway) {
         options = {.seed = seed, .width = 640, .height = 360};
-        const std::string hash =
+        std::string hash =
             play(fmt::format("start {}\n autoplay 8\n {}\n autoplay 8\n fuzz 4", GetParam(), midway))["hash"];
         quit();
         return hash;

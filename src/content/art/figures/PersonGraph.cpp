@@ -205,7 +205,7 @@ void addUpperBody(AnimatorGraph& graph) {
 
 GraphPtr personGraph() {
     static const GraphPtr shared = [] {
-        const auto graph = std::make_shared<AnimatorGraph>(personSkeleton().boneNames());
+        auto graph = std::make_shared<AnimatorGraph>(personSkeleton().boneNames());
         addWholeBody(*graph);
         addUpperBody(*graph);
         return graph;

@@ -4,6 +4,8 @@
 #include "content/scenes/map/LevelTable.h"
 #include "platform/scene/Scenes.h"
 
+#include <span>
+
 namespace brontar::maplevels {
 
 /// A spawn point for each vehicle of the hardest difficulty, on the first of `posts`.

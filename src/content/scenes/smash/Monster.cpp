@@ -77,7 +77,7 @@ Player_Controller& addController(Object& monster, float height) {
 art::Monster addCharacters(SelectPlayer& dresser, Object& monster, int chosen, float height) {
     for (int index = 0; index < kMonsterCount; ++index)
         dresser.players.emplace_back(monster.create(art::monsterProfile(index).name));
-    const art::Monster body = art::buildMonster(*dresser.players.at(std::size_t(chosen)), chosen, height);
+    art::Monster body = art::buildMonster(*dresser.players.at(std::size_t(chosen)), chosen, height);
     dresser.avatars.resize(kMonsterCount);
     dresser.animatorControllers.resize(kMonsterCount);
     dresser.avatars[std::size_t(chosen)] = body.root;

@@ -1,5 +1,8 @@
 #include "platform/render/passes/StockTextures.h"
 
+#include <array>
+#include <span>
+
 namespace brontar {
 namespace {
 

@@ -1,5 +1,9 @@
 #include "platform/render/passes/SurfaceShaders.h"
 
+#include <fmt/core.h>
+
+#include <array>
+
 namespace brontar {
 namespace {
 

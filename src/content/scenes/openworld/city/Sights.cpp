@@ -75,7 +75,7 @@ art::FerrisWheelRig addFunfair(const Lot& lot) {
         plot.tree(Tree::Palm, i, lot.at(side * (i < 2 ? 22 : 36), north), 1.2f);
         plot.prop(Prop::Bench, 0, lot.at(side * 9.5f, north - 32, -side * 90));
     }
-    const art::FerrisWheelRig wheel = art::placeFerrisWheel(plot.scenery(), ferrisWheel());
+    art::FerrisWheelRig wheel = art::placeFerrisWheel(plot.scenery(), ferrisWheel());
     for (const Vec3& foot : {Vec3{10, 0, 4.5f}, Vec3{10, 0, -4.5f}, Vec3{-10, 0, 4.5f}, Vec3{-10, 0, -4.5f}})
         Plot::makeSolid(wheel.root, {1.2f, 3, 1.2f}, foot);
     Plot::makeSolid(wheel.root, {24, 0.18f, 11});
