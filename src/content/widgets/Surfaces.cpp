@@ -87,7 +87,8 @@ Window window(Parent parent, std::string name, std::string title, Vec2 size, Ton
 
 ui::Button& closeButton(const Window& window, Actions onClick) {
     if (onClick.empty()) onClick.add(hide(window.root));
-    return roundButton(window.body, "Close", at(kTopRight, {20, 20}, {68, 68}), kRedTone, Icon::Close, onClick);
+    return roundButton(window.body, "Close", at(kTopRight, {22, 22}, Vec2(kSmallestControl)), kRedTone, Icon::Close,
+                       onClick);
 }
 
 Object& scrollList(Parent parent, std::string name, const Place& place, Vec2 contentSize) {

@@ -43,8 +43,8 @@ ui::Text& addCashRow(Object& body, const char* name, float top, Icon which, cons
 
 /// It works once.
 ui::Button& addBonusButton(ui::Text& amount, const char* name, const char* text, Action pay) {
-    ui::Button& bonus = button(*amount.object().parent(), name, at(kMidRight, {-6, 0}, {146, 58}), kYellowTone,
-                               Icon::Gift, text, std::move(pay));
+    ui::Button& bonus = button(*amount.object().parent(), name, at(kMidRight, {-6, 0}, {150, kSmallestControl}),
+                               kYellowTone, Icon::Gift, text, std::move(pay));
     bonus.onClick.add({"Button.lock", [locked = Ref<ui::Button>(bonus)](float) { locked->interactable = false; }});
     return bonus;
 }

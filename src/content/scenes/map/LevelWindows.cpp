@@ -44,8 +44,8 @@ void addSums(Object& body, UIIngameWinn& result) {
     result.bonusText = label(body, "bonusText", at(kTopRight, {-44, -310}, {580, 36}), "", 26, kMidRight);
     result.radCollectedText = label(body, "radCollectedText", at(kTopRight, {-44, -346}, {580, 36}), "", 26, kMidRight);
     result.totalText = label(body, "totalText", at(kTopRight, {-44, -388}, {300, 60}), "", 48, kMidRight);
-    result.x2Button = button(body, "x2Button", at(kTopRight, {-460, -384}, {170, 68}), kPurpleTone, Icon::Video, "x2",
-                             action<&UIIngameWinn::OnRewardedWatchClick>(result));
+    result.x2Button = button(body, "x2Button", at(kTopRight, {-460, -380}, {170, kSmallestControl}), kPurpleTone,
+                             Icon::Video, "x2", action<&UIIngameWinn::OnRewardedWatchClick>(result));
     result.totalX2Text =
         popIn(label(body, "totalX2Text", at(kTopRight, {-360, -388}, {84, 60}), "x2!", 44, kCentre, kGoldText));
 }
