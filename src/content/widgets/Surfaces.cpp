@@ -81,7 +81,8 @@ Window window(Parent parent, std::string name, std::string title, Vec2 size, Ton
     Object& root = hiddenGroup(parent, std::move(name));
     backdrop(root);
     Object& body = popIn(panel(root, "Body", centred(size, {0, -14})));
-    const float width = std::min(std::max(size.x * 0.62f, 340.0f), size.x - 170);
+    // The ribbon's tails keep clear of the close button on the corner.
+    const float width = std::min(std::max(size.x * 0.62f, 280.0f), size.x - 240);
     return {root, body, ribbon(body, "Title", at(kTop, {0, 34}, {width, 76}), std::move(title), tone)};
 }
 

@@ -27,6 +27,8 @@ protected:
         std::istringstream lines(commands);
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("tap ")) tap(line.substr(4));
+            else if (line.starts_with("until "))
+                waitUntil(line, [&, widget = line.substr(6)] { return canTouch(widget); });
             else play(line);
         std::string said = commands;
         std::ranges::replace(said, '\n', ';');
@@ -116,7 +118,7 @@ TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeAndWhole) {
     const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
     const std::string places[] = {std::string(menu),
                                   menu + std::string("tap Play\nwait 1.5"),
-                                  menu + std::string("tap Play\ntap Mode_Starbtn\nwait 2"),
+                                  menu + std::string("tap Play\ntap Mode_Starbtn\nuntil Level1\nwait 1"),
                                   menu + std::string("tap Monsters\nwait 3"),
                                   "start city 1\nwait 2",
                                   "start runner 1\nwait 2",

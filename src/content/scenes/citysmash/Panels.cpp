@@ -38,12 +38,12 @@ ui::Text& addCashRow(Object& body, const char* name, float top, Icon which, cons
     Object& row = plate(body, std::string(name) + "Row", at(kTop, {0, -top}, {560, 68}));
     icon(row, "Icon", at(kMidLeft, {10, 0}, {52, 52}), which);
     label(row, "Caption", at(kMidLeft, {72, 0}, {170, 44}), caption, 26, kMidLeft, kSoftText);
-    return label(row, name, at(kMidLeft, {246, 0}, {150, 48}), "0", 34, kMidRight, kGoldText);
+    return label(row, name, at(kMidLeft, {226, 0}, {150, 48}), "0", 34, kMidRight, kGoldText);
 }
 
 /// It works once.
 ui::Button& addBonusButton(ui::Text& amount, const char* name, const char* text, Action pay) {
-    ui::Button& bonus = button(*amount.object().parent(), name, at(kMidRight, {-6, 0}, {150, kSmallestControl}),
+    ui::Button& bonus = button(*amount.object().parent(), name, at(kMidRight, {-6, 0}, {174, kSmallestControl}),
                                kYellowTone, Icon::Gift, text, std::move(pay));
     bonus.onClick.add({"Button.lock", [locked = Ref<ui::Button>(bonus)](float) { locked->interactable = false; }});
     return bonus;
