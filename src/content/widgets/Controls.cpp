@@ -68,7 +68,7 @@ ui::Button& roundButton(Parent parent, std::string name, const Place& place, Ton
                         std::string caption) {
     Object& base = roundKey(parent, std::move(name), place, tone, which);
     if (!caption.empty())
-        label(base, "Label", at(kBottom, {0, -28}, {place.size.x + 44, 32}), std::move(caption), kSmallestText);
+        label(base, "Label", at(kBottom, {0, -28}, {place.size.x + 28, 32}), std::move(caption), kSmallestText);
     return makeButton(base, std::move(onClick));
 }
 

@@ -27,6 +27,8 @@ protected:
         std::istringstream lines(commands);
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("tap ")) tap(line.substr(4));
+            else if (line.starts_with("visit ")) // Sets the hero down there.
+                world().findByName("OnFootPlayer")->setPosition(world().findByName(line.substr(6))->position() + kUp);
             else if (line.starts_with("until "))
                 waitUntil(line, [&, widget = line.substr(6)] { return canTouch(widget); });
             else play(line);
@@ -73,19 +75,27 @@ protected:
         }
         for (std::size_t i = 0; i < controls.size(); ++i)
             for (std::size_t j = i + 1; j < controls.size(); ++j)
-                if (controls[i].object->parent() == controls[j].object->parent() &&
-                    overlap(controls[i].rect, controls[j].rect))
+                if (controls[i].object->parent() == controls[j].object->parent() && overlap(controls[i], controls[j]))
                     ADD_FAILURE() << context << ": " << controls[i].name << " overlaps " << controls[j].name;
     }
 
 private:
-    /// In part: a cover over the whole of a control, such as a lock, is meant.
-    static bool overlap(const ui::PixelRect& a, const ui::PixelRect& b) {
+    /// In part: a cover over the whole of a control, such as a lock, is meant. Round keys meet only as circles.
+    static bool overlap(const ui::WidgetInfo& one, const ui::WidgetInfo& other) {
+        const ui::PixelRect& a = one.rect;
+        const ui::PixelRect& b = other.rect;
         const ui::PixelRect both = a.within(b);
-        const auto whole = [&](const ui::PixelRect& one) {
-            return both.w + kSlack >= one.w && both.h + kSlack >= one.h;
+        const auto whole = [&](const ui::PixelRect& each) {
+            return both.w + kSlack >= each.w && both.h + kSlack >= each.h;
         };
-        return both.w > kSlack && both.h > kSlack && !whole(a) && !whole(b);
+        if (both.w <= kSlack || both.h <= kSlack || whole(a) || whole(b)) return false;
+        if (!round(*one.object) || !round(*other.object)) return true;
+        return distance(a.centre(), b.centre()) + kSlack < (a.w + b.w) / 2;
+    }
+    static bool round(const Object& widget) {
+        const Ref<ui::Image> image = widget.get<ui::Image>();
+        const Vec2 size = ui::placementOf(widget).size;
+        return image && std::abs(size.x - size.y) < kSlack && image->shape.radius * 2 >= size.x - kSlack;
     }
     static bool drawn(const Object& widget) {
         const Ref<ui::Graphic> graphic = widget.get<ui::Graphic>();
@@ -116,21 +126,25 @@ private:
 
 TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeAndWhole) {
     const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
-    const std::string places[] = {std::string(menu),
-                                  menu + std::string("tap Play\nwait 1.5"),
-                                  menu + std::string("tap Play\ntap Mode_Starbtn\nuntil Level1\nwait 1"),
-                                  menu + std::string("tap Monsters\nwait 3"),
-                                  "start city 1\nwait 2",
-                                  "start runner 1\nwait 2",
-                                  "load MenuMap\nwait 2",
-                                  "load MenuMap\nwait 2\ntap Monsters\nwait 2",
-                                  "start map 1\nwait 2",
-                                  "start world\nwait 8",
-                                  "start world\nwait 8\ntap PhonePick\nwait 1",
-                                  "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
-                                  "start world\nwait 8\ntap PhonePick\ntap CarsApp\nwait 1",
-                                  "start world\nwait 8\ntap PhonePick\ntap DialApp\nwait 1",
-                                  "start world\nwait 8\ntap PhonePick\ntap ProgressApp\nwait 1"};
+    const std::string places[] = {
+        std::string(menu),
+        menu + std::string("tap Play\nwait 1.5"),
+        menu + std::string("tap Play\ntap Mode_Starbtn\nuntil Level1\nwait 1"),
+        menu + std::string("tap Monsters\nwait 3"),
+        "start city 1\nwait 2",
+        "start runner 1\nwait 2",
+        "load MenuMap\nwait 2",
+        "load MenuMap\nwait 2\ntap Monsters\nwait 2",
+        "start map 1\nwait 2",
+        "start world\nwait 8",
+        "start world\nuntil PhonePick\nvisit RampZone\nuntil MainControllerOpenWorld.Start_Mission\nwait 1",
+        "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
+        "until MainControllerOpenWorld.Abort_Mission\nwait 1",
+        "start world\nwait 8\ntap PhonePick\nwait 1",
+        "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
+        "start world\nwait 8\ntap PhonePick\ntap CarsApp\nwait 1",
+        "start world\nwait 8\ntap PhonePick\ntap DialApp\nwait 1",
+        "start world\nwait 8\ntap PhonePick\ntap ProgressApp\nwait 1"};
     for (const Size size : kSizes)
         for (const std::string& place : places) {
             open(size, place);
