@@ -124,9 +124,6 @@ MeshPtr modelFar(Car car, const CarShape& shape, Color paint, int variant) {
     const Vec2 top(shape.width - 0.6f, span(shape.cabinRoof));
     Modeller m;
     m.paint(kCharcoal).block(kZero, {shape.width - 0.1f, sill, shape.length * 0.75f}, kLeftFace | kRightFace);
-    // Wheels, coarse but round, so that a car still reads as one where the far mesh starts early.
-    for (const float z : {shape.length * 0.31f, shape.length * -0.31f})
-        m.axle({0, shape.wheelRadius, z}, shape.wheelRadius, shape.width + 0.04f, 6);
     m.paint(paint).block(kUp * sill, {shape.width - 0.1f, shape.waist - sill, shape.length});
     m.wear(Picture::Glazing, kOnePane)
         .taperedBox({0, shape.waist, middle(shape.cabinBase)}, {shape.width - 0.4f, span(shape.cabinBase)}, top,
