@@ -14,6 +14,7 @@ constexpr float kSlack = 1;
 struct Size {
     int width, height;
 };
+/// 16:9, 20:9 and 4:3. The runner stands each upright: 720 x 1280, 720 x 1600 and 720 x 960.
 constexpr Size kSizes[] = {{1280, 720}, {1600, 720}, {960, 720}};
 
 /// Walks a screen and each window that it can show, and tells what a player would find too small, overlapping or cut
