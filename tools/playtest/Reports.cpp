@@ -60,6 +60,7 @@ Json widgetsReport(World& world) {
         Json widget{{"name", info.name},
                     {"rect", {std::lround(x), std::lround(y), std::lround(width), std::lround(height)}}};
         if (info.text) widget["text"] = *info.text;
+        if (info.textSize) widget["textSize"] = shortestNumber(std::round(*info.textSize * 10) / 10);
         if (info.interactable) widget["interactable"] = *info.interactable;
         if (info.fill) widget["fill"] = shortestNumber(*info.fill);
         if (info.value) widget["value"] = shortestNumber(*info.value);

@@ -9,7 +9,7 @@ namespace {
 using namespace widgets;
 
 /// No control comes this close to the screen's edge. Three fit side by side in portrait.
-constexpr Vec2 kStripSize{230, 20};
+constexpr Vec2 kStripSize{240, 32};
 constexpr float kNoticeSeconds = 3;
 
 /// Counts an ad down in real time, and then shows that it is over.
@@ -84,7 +84,7 @@ void dressStrip(Object& root, AdView::Layout layout) {
         place.anchorMax.x = 1;
     }
     ui::Image& strip = patch(screen(root, "StripCanvas", kStripOrder), "AdStrip", place, kInk.withAlpha(0.6f), 6);
-    ui::Text& text = label(strip, "AdStripText", stretch(0, -4, 0, -2), "placeholder ad", 18, kCentre, kSoftText);
+    ui::Text& text = label(strip, "AdStripText", stretch(0), "placeholder ad", kSmallestText, kCentre, kSoftText);
     text.style.outlineWidth = text.style.shadowDrop = 0;
 }
 
@@ -105,7 +105,7 @@ void dressNotice(Object& root, const std::string& text) {
     root.add<Passing>();
     Object& note = popIn(patch(screen(root, "NoticeCanvas", kStripOrder), "ServiceNotice",
                                at(kBottom, {0, 30}, {680, 76}), kInk.withAlpha(0.92f), 20));
-    paragraph(note, "Message", stretch(18, 6, 18, 6), text, 22);
+    paragraph(note, "Message", stretch(18, 6, 18, 6), text, kSmallestText);
 }
 
 } // namespace

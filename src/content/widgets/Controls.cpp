@@ -67,7 +67,8 @@ ui::Text& captionOf(ui::Button& key, std::string name) {
 ui::Button& roundButton(Parent parent, std::string name, const Place& place, Tone tone, Icon which, Actions onClick,
                         std::string caption) {
     Object& base = roundKey(parent, std::move(name), place, tone, which);
-    if (!caption.empty()) label(base, "Label", at(kBottom, {0, -24}, {place.size.x + 44, 30}), std::move(caption), 20);
+    if (!caption.empty())
+        label(base, "Label", at(kBottom, {0, -28}, {place.size.x + 28, 32}), std::move(caption), kSmallestText);
     return makeButton(base, std::move(onClick));
 }
 

@@ -81,13 +81,15 @@ Window window(Parent parent, std::string name, std::string title, Vec2 size, Ton
     Object& root = hiddenGroup(parent, std::move(name));
     backdrop(root);
     Object& body = popIn(panel(root, "Body", centred(size, {0, -14})));
-    const float width = std::min(std::max(size.x * 0.62f, 340.0f), size.x - 170);
+    // The ribbon's tails keep clear of the close button on the corner.
+    const float width = std::min(std::max(size.x * 0.62f, 280.0f), size.x - 240);
     return {root, body, ribbon(body, "Title", at(kTop, {0, 34}, {width, 76}), std::move(title), tone)};
 }
 
 ui::Button& closeButton(const Window& window, Actions onClick) {
     if (onClick.empty()) onClick.add(hide(window.root));
-    return roundButton(window.body, "Close", at(kTopRight, {20, 20}, {68, 68}), kRedTone, Icon::Close, onClick);
+    return roundButton(window.body, "Close", at(kTopRight, {22, 22}, Vec2(kSmallestControl)), kRedTone, Icon::Close,
+                       onClick);
 }
 
 Object& scrollList(Parent parent, std::string name, const Place& place, Vec2 contentSize) {

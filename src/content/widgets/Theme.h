@@ -27,6 +27,10 @@ inline constexpr Color kGoodText = rgb(0x8CF05A);
 inline constexpr Color kBadText = rgb(0xFF6A60);
 inline constexpr Color kSoftText = rgb(0xC9D8FF);
 
+/// In canvas units. A 4:3 screen 720 pixels high draws the canvas at 0.75 pixels a unit (ui/Canvas.h), and there these
+/// are still 56 pixels for a thumb and 18 for the eye.
+inline constexpr float kSmallestControl = 76, kSmallestText = 24;
+
 // Sort orders of canvases. Ads and the notices of the services lie above all of these.
 inline constexpr int kHudOrder = 0;
 inline constexpr int kWindowOrder = 10;

@@ -1,6 +1,7 @@
 #include "platform/ui/Inspection.h"
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Ui.h"
 
 namespace brontar::ui {
@@ -36,7 +37,13 @@ WidgetInfo describe(const Node& node) {
     WidgetInfo info{object, object.name, node.place.bounds()};
     info.inView = node.clip.contains(info.rect.centre()) || (!node.inList && !info.rect.within(node.clip).empty());
     const Ref<Text> text = dynamic_cast<Button*>(node.control) ? object.getInChildren<Text>() : object.get<Text>();
-    if (text && text->enabled()) info.text = text->text;
+    if (text && text->enabled()) {
+        info.text = text->text;
+        const TextLayout laid(text->text, text->style, placementOf(text->object()).size);
+        const auto smallest = std::ranges::min_element(laid.letters, {}, &Letter::size);
+        const float pixelsPerUnit = length(placementOf(text->object()).xAxis);
+        if (smallest != laid.letters.end()) info.textSize = smallest->size * pixelsPerUnit;
+    }
     if (!handlersOf(object).empty())
         info.interactable = node.interactable && (!node.control || node.control->interactable);
     if (const auto image = object.get<Image>(); image && image->isGauge()) info.fill = image->fill();

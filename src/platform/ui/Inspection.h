@@ -15,6 +15,8 @@ struct WidgetInfo {
     bool inView = true;
     /// A text's own, with its markup; for a button, that of the first text below it.
     std::optional<std::string> text;
+    /// Of its smallest letter as drawn, once it has shrunk to fit, in pixels.
+    std::optional<float> textSize;
     /// Set for whatever takes touches.
     std::optional<bool> interactable;
     std::optional<float> fill, value;

@@ -47,7 +47,7 @@ ui::Text& addCashRow(Object& body, const char* name, float top, Icon which, cons
     Object& row = plate(body, std::string(name) + "Row", at(kTop, {0, -top}, {560, 68}));
     icon(row, "Icon", at(kMidLeft, {10, 0}, {52, 52}), which);
     label(row, "Caption", at(kMidLeft, {72, 0}, {170, 44}), caption, 26, kMidLeft, kSoftText);
-    return label(row, name, at(kMidLeft, {246, 0}, {150, 48}), "0", 34, kMidRight, kGoldText);
+    return label(row, name, at(kMidLeft, {226, 0}, {150, 48}), "0", 34, kMidRight, kGoldText);
 }
 
 void lockAfterUse(ui::Button& bonus) {
@@ -56,8 +56,8 @@ void lockAfterUse(ui::Button& bonus) {
 
 /// It works once.
 ui::Button& addBonusButton(ui::Text& amount, const char* name, const char* text, Action pay) {
-    ui::Button& bonus = button(*amount.object().parent(), name, at(kMidRight, {-6, 0}, {146, 58}), kYellowTone,
-                               Icon::Gift, text, std::move(pay));
+    ui::Button& bonus = button(*amount.object().parent(), name, at(kMidRight, {-6, 0}, {174, kSmallestControl}),
+                               kYellowTone, Icon::Gift, text, std::move(pay));
     lockAfterUse(bonus);
     return bonus;
 }
@@ -69,7 +69,7 @@ void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown, AudioCl
     level.PauseButton->get<ui::Button>()->onClick = {action<&TimeHandler::Pasue>(countdown),
                                                      action<&Level::DailoguePause>(level), hide(*level.PauseButton),
                                                      services::adHook<&Adscaller::on_pause_AD>(level.world())};
-    smash::addMusicSwitch(paused.body, at(kTopRight, {-16, -12}, {60, 60}), bank, level, level.SoundMuted,
+    smash::addMusicSwitch(paused.body, at(kTopRight, {-16, -12}, Vec2(kSmallestControl)), bank, level, level.SoundMuted,
                           "GamePlay_Handler.SoundMuted");
     level.Pause100txt = addCashRow(paused.body, "Pause100txt", 76, Icon::Coin, "CASH");
     level.Pause100 =

@@ -70,7 +70,7 @@ void addCounters(Object& hud, UILevelTasksTexts& tasks) {
 
 void addTaskLine(Object& hud, UILevelTasksTexts& tasks) {
     Object& line = group(hud, "TaskLine", at(kTop, {0, -86}, {620, 90}));
-    tasks.txt = label(line, "txt", at(kTop, {0, 0}, {620, 36}), "", 26, kCentre, kGoldText);
+    tasks.txt = label(line, "txt", at(kTop, {0, 0}, {620, 38}), "", 28, kCentre, kGoldText);
     tasks.tasksText = label(line, "tasksText", at(kBottom, {0, 0}, {620, 54}), "", 42);
     Clip appear(kLineSeconds);
     appear.value("alpha", {{0, 0}, {0.25f, 1}, {kLineSeconds - 0.35f, 1}, {kLineSeconds - 0.1f, 0}})
@@ -151,7 +151,7 @@ void addPowers(Object& hud, UIIngamesControllers& display) {
     display.fireBreathButton =
         addPower(hud, "fireBreathButton", at(kBottomRight, {-44, 196}, {112, 112}), kYellowTone,
                  UIPlaces::BtnFireBreaths, action<&UIIngamesControllers::OnFireBreathsButtonClick>(display));
-    roundButton(hud, "MoreFire", at(kBottomRight, {-70, 336}, {60, 60}), kPurpleTone, Icon::Video,
+    roundButton(hud, "MoreFire", at(kBottomRight, {-70, 336}, Vec2(kSmallestControl)), kPurpleTone, Icon::Video,
                 action<&UIBaseWindows::Show>(display.windowWatchAD));
 
     ui::Button& loot =
@@ -177,7 +177,7 @@ UIIngamesControllers& addLevelDisplay(Scene& scene) {
     addSteering(hud, display);
     addPowers(hud, display);
     // The pause is a break for an interstitial, if the ads layer has one due.
-    roundButton(hud, "Pause", at(kTopRight, {-20, -18}, {72, 72}), kBlueTone, Icon::Pause,
+    roundButton(hud, "Pause", at(kTopRight, {-20, -18}, Vec2(kSmallestControl)), kBlueTone, Icon::Pause,
                 {action<&UIBaseWindows::Show>(pause), services::adHook<&Adscaller::on_pause_AD>(hud.world())});
     return display;
 }

@@ -44,8 +44,8 @@ void addSums(Object& body, UIIngameWinn& result) {
     result.bonusText = label(body, "bonusText", at(kTopRight, {-44, -310}, {580, 36}), "", 26, kMidRight);
     result.radCollectedText = label(body, "radCollectedText", at(kTopRight, {-44, -346}, {580, 36}), "", 26, kMidRight);
     result.totalText = label(body, "totalText", at(kTopRight, {-44, -388}, {300, 60}), "", 48, kMidRight);
-    result.x2Button = button(body, "x2Button", at(kTopRight, {-460, -384}, {170, 68}), kPurpleTone, Icon::Video, "x2",
-                             action<&UIIngameWinn::OnRewardedWatchClick>(result));
+    result.x2Button = button(body, "x2Button", at(kTopRight, {-460, -380}, {170, kSmallestControl}), kPurpleTone,
+                             Icon::Video, "x2", action<&UIIngameWinn::OnRewardedWatchClick>(result));
     result.totalX2Text =
         popIn(label(body, "totalX2Text", at(kTopRight, {-360, -388}, {84, 60}), "x2!", 44, kCentre, kGoldText));
 }
@@ -83,7 +83,7 @@ void addResultWindow(Object& canvas, UIIngamesControllers& display, UILevelTasks
 UIIngamePausee& addPauseWindow(Object& canvas) {
     const Window frame = window(canvas, "Paused", "PAUSED", {520, 420}, kBlueTone);
     auto& pause = frame.root.add<UIIngamePausee>();
-    addSoundToggle(frame.body, at(kTopRight, {-16, -12}, {60, 60}));
+    addSoundToggle(frame.body, at(kTopRight, {-16, -12}, Vec2(kSmallestControl)));
     const auto slot = [](int row) { return gridCell(row, 1, {380, 88}, {0, 20}, 78); };
     button(frame.body, "Resume", slot(0), kGreenTone, Icon::Play, "RESUME", closing(pause));
     button(frame.body, "Restart", slot(1), kOrangeTone, Icon::Restart, "RESTART",

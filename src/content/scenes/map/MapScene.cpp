@@ -16,13 +16,13 @@
 namespace brontar::maplevels {
 namespace {
 
-constexpr Vec2 kLevelButtonSize{132, 62};
+constexpr Vec2 kLevelButtonSize{136, kSmallestControl};
 
 Object& exclamation(Parent parent, std::string name) {
-    Object& badge = shape(parent, std::move(name), at(kTopRight, {12, 14}, {38, 38}),
+    Object& badge = shape(parent, std::move(name), at(kTopRight, {14, 16}, {44, 44}),
                           {ui::kFullyRound, kRedTone.light, kRedTone.main, 3, kInk})
                         .object();
-    label(badge, "Mark", stretch(), "!", 26);
+    label(badge, "Mark", stretch(), "!", 30);
     return pulse(badge, 0.12f);
 }
 
@@ -30,11 +30,12 @@ void addLock(UILevelButtonWidgets& level) {
     ui::Button& cover = button(level, "imgLock", centred(kLevelButtonSize), kSlateTone, Icon::None,
                                "Level " + toText(level.levelId), action<&UILevelButtonWidgets::OnLockClick>(level));
     icon(cover, "Padlock", at(kTop, {0, 36}, {50, 50}), Icon::Lock);
-    Object& needs = plate(cover, "Needs", at(kBottom, {0, -32}, {116, 30}));
+    Object& needs = plate(cover, "Needs", at(kBottom, {0, -32}, {124, 32}));
     icon(needs, "Star", at(kMidLeft, {6, 0}, {26, 26}), Icon::Star);
-    level.starsEarnedText = label(needs, "starsEarnedText", at(kMidLeft, {30, 0}, {46, 28}), "", 20, kMidRight);
+    level.starsEarnedText =
+        label(needs, "starsEarnedText", at(kMidLeft, {30, 0}, {48, 30}), "", kSmallestText, kMidRight);
     level.starsNeededText =
-        label(needs, "starsNeededText", at(kMidLeft, {76, 0}, {36, 28}), "", 20, kMidLeft, kGoldText);
+        label(needs, "starsNeededText", at(kMidLeft, {78, 0}, {42, 30}), "", kSmallestText, kMidLeft, kGoldText);
     level.imgLock = cover.object();
 }
 
@@ -77,13 +78,14 @@ void addLevelButtons(UIMapScreens& map, const LevelTable& table) {
 
 void addTools(UIMapScreens& map, UIManager& menu, UIDailyRewards& daily, Object& monsters) {
     Object& panel = *map.lvlSel;
-    roundButton(panel, "Back", at(kTopLeft, {20, -14}, {72, 72}), kRedTone, Icon::Back,
+    roundButton(panel, "Back", at(kTopLeft, {20, -14}, Vec2(kSmallestControl)), kRedTone, Icon::Back,
                 action<&UIMapScreens::BacktoMainMenu>(map));
-    roundButton(panel, "Menu", at(kBottomLeft, {20, 22}, {72, 72}), kBlueTone, Icon::Settings, show(*menu.MM));
+    roundButton(panel, "Menu", at(kBottomLeft, {20, 22}, Vec2(kSmallestControl)), kBlueTone, Icon::Settings,
+                show(*menu.MM));
 
     const auto tool = [&](int fromRight, std::string name, Tone tone, Icon which, std::string text,
                           Actions actions) -> ui::Button& {
-        const Place place = at(kBottomRight, {-20 - 256 * float(fromRight), 22}, {240, 72});
+        const Place place = at(kBottomRight, {-20 - 256 * float(fromRight), 22}, {240, 80});
         return button(panel, std::move(name), place, tone, which, std::move(text), std::move(actions));
     };
     pulse(tool(3, "btnPlay", kOrangeTone, Icon::Play, "PLAY", action<&UIMapScreens::initBtn>(map)));
@@ -137,7 +139,7 @@ void buildMap(Scene& scene, const LevelTable& table) {
     addMessage(windows, map, monsters);
 
     addLevelButtons(map, table);
-    addSoundToggle(*map.lvlSel, at(kBottomLeft, {104, 22}, {72, 72}));
+    addSoundToggle(*map.lvlSel, at(kBottomLeft, {104, 22}, Vec2(kSmallestControl)));
     addMainPanel(windows, map, menu);
     addTools(map, menu, daily, monsters);
     clickThroughMapBank(scene);

@@ -69,7 +69,7 @@ Object& addMonsterSelection(Scene& scene, UIMapScreens& map, Object& island, Qua
         addThumbnail(picker, sheet, index, games);
     }
     addChoices(picker, sheet, map);
-    roundButton(canvas, "Back", at(kTopLeft, {20, -14}, {72, 72}), kRedTone, Icon::Back,
+    roundButton(canvas, "Back", at(kTopLeft, {20, -14}, Vec2(kSmallestControl)), kRedTone, Icon::Back,
                 action<&Picker::BackBtn>(picker));
     picker.NotEnoughMoney = toast(canvas, "NotEnoughMoney", "Not enough rads. Smash more!", Icon::Warning,
                                   at(kBottom, {-250, 80}, {560, 80}));

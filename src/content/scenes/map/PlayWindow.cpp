@@ -8,7 +8,7 @@ namespace brontar::maplevels {
 namespace {
 
 constexpr Vec2 kCardSize{250, 440};
-const Place kStartPlace = at(kBottom, {0, 20}, {206, 72});
+const Place kStartPlace = at(kBottom, {0, 18}, {206, 80});
 
 Object& addCard(const Window& frame, UIWindowPlays& play, std::string title, Tone tone, UIPlaces portrait) {
     const Place place = gridCell(int(play.modeSel.size()), 4, kCardSize, {14, 0}, 66);
@@ -28,7 +28,7 @@ void addTaskList(Object& body, UIWindowPlays& play, const LevelTable& table, Lev
     for (int line = 0; line < kLines; ++line) {
         const float top = -5 - 30 * float(line);
         ui::Image& picture = icon(list, "Kind", at(kTopLeft, {10, top}, {30, 30}), Icon::None);
-        ui::Text& text = label(list, "Task", at(kTopLeft, {46, top}, {160, 30}), "", 21, kMidLeft);
+        ui::Text& text = label(list, "Task", at(kTopLeft, {46, top}, {164, 30}), "", kSmallestText, kMidLeft);
         play.levelShown.subscribe(text, [&picture, &text, &table, mode, line](int level) {
             const LevelPlan& plan = table.at(std::size_t(level));
             const bool army = line == kLines - 1 || line >= std::ssize(plan.rules.tasks);

@@ -84,7 +84,10 @@ void addTraffic(Object& city, const Streets& streets) {
     for (std::size_t i = 0; i < std::size(kCars); ++i) {
         const float way = i % 2 ? -1 : 1, headStart = float(i) / float(std::size(kCars));
         const Vec3 middle{0, 0, road.z - way * streets.laneOffset};
-        Object& car = place(city, carArt(kCars[i]), {middle, facing(kRight * way)});
+        // Only a few, and in front of the camera: they keep their full detail, wheels and all, on every device.
+        Piece look = carArt(kCars[i]);
+        look.farMesh = nullptr;
+        Object& car = place(city, look, {middle, facing(kRight * way)});
         const auto drive = [&car, middle, way](float runs) {
             car.setLocalPosition(middle + kRight * way * blend(-kHalfRun, kHalfRun, wrap(runs, 1)));
         };

@@ -41,7 +41,7 @@ void fillLevelPanel(Menu& menu) {
     Object& board = popIn(panel(root, "Levels", centred({1190, 554}, {0, -30})));
     for (int index = 0; index < kCityLevelCount; ++index) addLevel(menu, board, index);
     label(board, "Hint", at(kBottom, {0, 16}, {1100, 34}),
-          "Win a level to open the next, or watch a video to skip ahead.", 22, kCentre, kSoftText);
+          "Win a level to open the next, or watch a video to skip ahead.", kSmallestText, kCentre, kSoftText);
 }
 
 } // namespace brontar::menu

@@ -29,7 +29,7 @@ void fillFirstPanel(Menu& menu) {
            action<&SceneLink::Open>(menu.object().create("MonstersLink").add<SceneLink>(), "Brontar_GamePlay"));
 
     menu.MMText = addCash(panel, "MMText");
-    button(panel, "FreeCash", at(kTopRight, {-28, -100}, {210, 64}), kPurpleTone, Icon::Video,
+    button(panel, "FreeCash", at(kTopRight, {-28, -100}, {210, kSmallestControl}), kPurpleTone, Icon::Video,
            "+" + toText(Menu::kRewardCash),
            {action<&Menu::Watchvideo250>(menu), action<&Menu::Watchvideo>(menu, Menu::kCashReward)});
     roundButton(panel, "More", at(kBottomRight, {-132, 84}, {76, 76}), kBlueTone, Icon::Info,

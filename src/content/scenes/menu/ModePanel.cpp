@@ -29,9 +29,9 @@ Object& addCard(Object& row, Mode mode, std::string name, std::string title, std
 
 /// A band across the foot of the picture, which says what opens the mode.
 void addLockBand(Object& gate, std::string reason) {
-    Object& band = patch(gate, "LockBand", pictureFoot(78), kInk.withAlpha(0.86f), 18).object();
-    icon(band, "Lock", at(kMidLeft, {6, 0}, {54, 54}), Icon::Lock);
-    paragraph(band, "Reason", stretch(62, 4, 6, 4), std::move(reason), 20, kMidLeft);
+    Object& band = patch(gate, "LockBand", pictureFoot(92), kInk.withAlpha(0.86f), 18).object();
+    icon(band, "Lock", at(kMidLeft, {6, 0}, {48, 48}), Icon::Lock);
+    paragraph(band, "Reason", stretch(58, 3, 6, 3), std::move(reason), kSmallestText, kMidLeft);
 }
 
 /// Draws the eye to a card.

@@ -19,7 +19,7 @@ using namespace widgets;
 using Phone = PhoneSetting;
 using Spot = layout::Place;
 
-constexpr Vec2 kBodySize{400, 660}, kTile{112, 132}, kTileGap{8, 8};
+constexpr Vec2 kBodySize{460, 660}, kTile{136, 132}, kTileGap{6, 8};
 constexpr float kTitleHeight = 62;
 constexpr Color kWallpaperTop = rgb(0x3B2C86), kWallpaperBottom = rgb(0x1F7FC4);
 
@@ -44,7 +44,7 @@ Object& addTile(Object& page, const char* name, const ui::Place& place, Tone ton
                 Actions onClick) {
     Object& tile = card(page, name, place, tone);
     if (which != Icon::None) icon(tile, "Icon", at(kTop, {0, -14}, {70, 70}), which);
-    label(tile, "Caption", at(kBottom, {0, 14}, {kTile.x - 10, 28}), caption, 20);
+    label(tile, "Caption", at(kBottom, {0, 12}, {kTile.x - 8, 32}), caption, kSmallestText);
     makeButton(tile, std::move(onClick));
     return tile;
 }
@@ -103,7 +103,7 @@ void addDeliveries(Phone& phone, const Actions& close) {
 }
 
 void addDialPad(Phone& phone) {
-    constexpr Vec2 kKey{104, 70};
+    constexpr Vec2 kKey{104, kSmallestControl};
     constexpr float kKeysTop = 128;
     Object& page = addScreen(phone, kDial, "dialpad", "DIAL");
     phone.dialpad = page;
@@ -189,7 +189,7 @@ void addBody(Phone& phone, const Actions& close) {
     phone.phone = popIn(body);
     phone.home.resize(Phone::kCameraScreen + 1);
     phone.home[0] = addWallpaper(group(body, "Glass", stretch(16, 18, 16, 92)), "FirstScreen");
-    phone.Homebtn = roundButton(body, "Homebtn", at(kBottom, {0, 14}, {68, 68}), kSlateTone, Icon::Grid,
+    phone.Homebtn = roundButton(body, "Homebtn", at(kBottom, {0, 14}, Vec2(kSmallestControl)), kSlateTone, Icon::Grid,
                                 action<&Phone::homefun>(phone))
                         .object();
     roundButton(body, "ClosePhone", at(kTopRight, {92, -76}, {76, 76}), kRedTone, Icon::Close, close);

@@ -51,7 +51,7 @@ void addCurtains(Handles& handles) {
 
 void addPause(Handles& handles) {
     Hub& hub = handles.hub;
-    roundButton(handles.hud, "Pause", at(kTopRight, {-20, -18}, {72, 72}), kSlateTone, Icon::Pause,
+    roundButton(handles.hud, "Pause", at(kTopRight, {-20, -18}, Vec2(kSmallestControl)), kSlateTone, Icon::Pause,
                 action<&Hub::DailoguePause>(hub));
     const Window paused = window(handles.windows, "PausePanel", "PAUSED", {640, 360}, kBlueTone);
     hub.PausePanel = paused.root;
@@ -100,7 +100,7 @@ void addVehicleOffer(Handles& handles) {
           kSoftText);
     addOfferCard(offer, -148, kBlueTone, Icon::Car, "SURPRISE CAR", action<&Hub::SpawnCars>(hub));
     addOfferCard(offer, 148, kOrangeTone, Icon::Tank, "TANK OR HELI", action<&Hub::SpawnHeliTabk>(hub));
-    button(offer.body, "NoThanks", at(kBottom, {0, 28}, {280, 72}), kSlateTone, Icon::Close, "NO THANKS",
+    button(offer.body, "NoThanks", at(kBottom, {0, 26}, {280, kSmallestControl}), kSlateTone, Icon::Close, "NO THANKS",
            {hide(offer.root), action<&Hub::AdCall>(hub)});
 }
 

@@ -178,7 +178,7 @@ void addScreens(Scene& scene, PlayerScale& level, AI_Enemy& rival, AudioClipMana
     race.rival = rival;
     addTopRow(hud, level);
     // Under the way home, clear of the race bar and of the thumbs.
-    smash::addMusicSwitch(hud, at(kTopLeft, {30, -196}, {64, 64}), bank, level, level.SoundMuted,
+    smash::addMusicSwitch(hud, at(kTopLeft, {30, -196}, Vec2(kSmallestControl)), bank, level, level.SoundMuted,
                           "PlayerScale.SoundMuted");
     addRaceBar(hud, race);
     level.scaleslider2 = race.monsterProgress;

@@ -89,8 +89,8 @@ void addStats(PlayerSelection& s, Object& sheet) {
     const auto add = [&](StatRow row, std::array<const char*, 3> names, const char* caption, Tone tone, Icon which,
                          Action buy) {
         row.bar = statBar(sheet, names[0], at(kTopLeft, {26, -top - 6}, {270, 52}), tone, which, caption);
-        ui::Button& key = button(sheet, names[1], at(kTopRight, {-22, -top}, {156, 64}), kYellowTone, Icon::Coin, "0",
-                                 std::move(buy));
+        ui::Button& key = button(sheet, names[1], at(kTopRight, {-22, -top + 4}, {156, kSmallestControl}), kYellowTone,
+                                 Icon::Coin, "0", std::move(buy));
         row.button = key.object();
         row.price = captionOf(key, names[2]);
         top += 82;

@@ -132,7 +132,8 @@ Hud addHud(Object& canvas, GamePlay_Handler& level, Player_Controller& monster) 
     level.SText = counter(canvas, "SText", at(kTopRight, {-108, -26}, {190, 56}), Icon::Coin);
     level.ScoreBar = level.SText->object().parent();
     level.PauseButton =
-        roundButton(canvas, "PauseButton", at(kTopRight, {-20, -18}, {72, 72}), kBlueTone, Icon::Pause).object();
+        roundButton(canvas, "PauseButton", at(kTopRight, {-20, -18}, Vec2(kSmallestControl)), kBlueTone, Icon::Pause)
+            .object();
 
     Object& controls = group(canvas, "Controls");
     level.Controls = controls;

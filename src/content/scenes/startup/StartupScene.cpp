@@ -53,8 +53,8 @@ Object& addLoader(Object& column) {
 }
 
 Object& addAdNote(Object& canvas) {
-    Object& note = plate(canvas, "NativeBan", at(kTopRight, {-24, -24}, {250, 40}));
-    label(note, "Note", stretch(12, 0, 12, 0), "Free to play, with ads", 20, kCentre, kSoftText);
+    Object& note = plate(canvas, "NativeBan", at(kTopRight, {-24, -24}, {290, 44}));
+    label(note, "Note", stretch(12, 0, 12, 0), "Free to play, with ads", kSmallestText, kCentre, kSoftText);
     return note;
 }
 
@@ -86,8 +86,8 @@ void addSplash(Scene& scene) {
                             "Race, rampage, win stars, or roam the open world.");
     splash.AddLoder = addLoader(column);
     splash.NativeBan = addAdNote(canvas);
-    button(canvas, "SplashPrivacy", at(kBottomRight, {-24, 28}, {200, 60}), kSlateTone, Icon::Shield, "PRIVACY",
-           action<&Splash::On_PrivacyButton>(splash));
+    button(canvas, "SplashPrivacy", at(kBottomRight, {-24, 28}, {220, kSmallestControl}), kSlateTone, Icon::Shield,
+           "PRIVACY", action<&Splash::On_PrivacyButton>(splash));
     splash.PrivacyObj = addPrivacyPanel(canvas, splash);
 }
 

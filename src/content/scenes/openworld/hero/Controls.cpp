@@ -19,7 +19,7 @@ using namespace widgets;
 using Pad = kit::CharacterPad;
 using Slots = WeaponEquipScript;
 
-constexpr float kSlotSize = 70, kSlotPitch = 78, kSlotsAboveBottom = 40;
+constexpr float kSlotSize = kSmallestControl, kSlotPitch = 86, kSlotsAboveBottom = 40;
 
 void addHealthBar(Object& parent, kit::Character& character) {
     ui::Image& gauge = statBar(parent, "HealthImage", at(kTopLeft, {215, -24}, {240, 34}), kRedTone, Icon::Heart);

@@ -77,7 +77,8 @@ void addMinimap(Handles& handles, TexturePtr texture) {
     makeButton(frame, toggle);
     makeButton(dimmer, toggle);
     Object& close =
-        roundButton(frame, "CloseMap", at(kTopRight, {84, 0}, {68, 68}), kRedTone, Icon::Close, toggle).object();
+        roundButton(frame, "CloseMap", at(kTopRight, {84, 0}, Vec2(kSmallestControl)), kRedTone, Icon::Close, toggle)
+            .object();
     close.setActive(false);
     map.resized.subscribe(map, [&hub, &dimmer, &close](bool full) {
         hub.minimap->color.a = full ? 1 : kSmallMapAlpha;

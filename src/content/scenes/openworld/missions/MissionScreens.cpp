@@ -44,7 +44,7 @@ private:
 /// It leaves the controls free, so that the player can also just drive on.
 void addOffer(Handles& handles) {
     Hub& hub = handles.hub;
-    Object& offer = panel(handles.windows, "MissionOffer", at(kTop, {0, -216}, {520, 250}));
+    Object& offer = panel(handles.windows, "MissionOffer", at(kTop, {0, -236}, {540, 260}));
     hub.AdPanels.at(0) = offer;
     popIn(offer).setActive(false);
     auto& detail = offer.add<Mission_Detail>();
@@ -54,10 +54,10 @@ void addOffer(Handles& handles) {
     auto& caption = offer.add<LevelCaption>();
     caption.picture = icon(offer, "Picture", at(kTopLeft, {28, -50}, {92, 92}), Icon::Ramp);
     caption.title = label(offer, "Level", at(kTopLeft, {136, -48}, {360, 38}), "", 28, kMidLeft, kGoldText);
-    caption.advice = paragraph(offer, "Advice", at(kTopLeft, {136, -86}, {360, 60}), "", 22, kMidLeft);
-    button(offer, "Decline", at(kBottomLeft, {24, 22}, {210, 72}), kSlateTone, Icon::Close, "LATER",
+    caption.advice = paragraph(offer, "Advice", at(kTopLeft, {136, -86}, {380, 64}), "", kSmallestText, kMidLeft);
+    button(offer, "Decline", at(kBottomLeft, {24, 20}, {210, 80}), kSlateTone, Icon::Close, "LATER",
            action<&Hub::DeclineMission>(hub));
-    pulse(button(offer, "Accept", at(kBottomRight, {-24, 22}, {240, 72}), kGreenTone, Icon::Play, "START",
+    pulse(button(offer, "Accept", at(kBottomRight, {-24, 20}, {240, 80}), kGreenTone, Icon::Play, "START",
                  action<&Hub::Start_Mission>(hub)));
 }
 
@@ -99,10 +99,10 @@ void addDrivingDisplay(Handles& handles) {
     buzzer.loop = false;
     hub.levelManager->retryNotice = retry;
 
-    Object& box = plate(display, "Mission", at(kTopLeft, {20, -20}, {172, 172}));
+    Object& box = plate(display, "Mission", at(kTopLeft, {20, -20}, {182, 182}));
     auto& caption = box.add<LevelCaption>();
     caption.picture = icon(box, "Picture", at(kTop, {0, -8}, {60, 60}), Icon::Ramp);
-    caption.title = paragraph(box, "MissionLevel", at(kTop, {0, -68}, {160, 56}), "", 20);
+    caption.title = paragraph(box, "MissionLevel", at(kTop, {0, -68}, {174, 62}), "", kSmallestText);
     caption.bananas = label(box, "MissionBananas", at(kBottom, {0, 8}, {150, 38}), "", 30, kCentre, kGoldText);
 }
 

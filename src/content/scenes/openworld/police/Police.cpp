@@ -25,15 +25,15 @@ constexpr int kEnemyVariants = 4;
 
 void addPointsBar(Handles& handles) {
     Object& panel =
-        patch(handles.roamingHud, "Points", at(kTopLeft, {216, -114}, {376, 72}), kSlateTone.dark.withAlpha(0.85f), 16)
+        patch(handles.roamingHud, "Points", at(kTopLeft, {216, -114}, {450, 80}), kSlateTone.dark.withAlpha(0.85f), 16)
             .object();
     WantedStarsManager& points = handles.hub.object().add<WantedStarsManager>();
     points.StarProgressBarFullValue = 120;
     points.totaldestructpoints = 600;
-    points.StarProgressBar = bar(panel, "StarProgressBar", at(kTopLeft, {10, -9}, {210, 28}), kOrangeTone, 0);
-    points.TargetTxt = label(panel, "TargetTxt", at(kTopLeft, {10, -9}, {210, 28}), "", 20);
-    points.Stars = stars(panel, "PointStars", at(kTopRight, {-8, -9}, {140, 28}), 5);
-    points.Destructtext = label(panel, "Destructtext", at(kBottom, {0, 4}, {372, 30}), "", 20);
+    points.StarProgressBar = bar(panel, "StarProgressBar", at(kTopLeft, {10, -8}, {260, 32}), kOrangeTone, 0);
+    points.TargetTxt = label(panel, "TargetTxt", at(kTopLeft, {10, -8}, {260, 32}), "", kSmallestText);
+    points.Stars = stars(panel, "PointStars", at(kTopRight, {-8, -8}, {160, 32}), 5);
+    points.Destructtext = label(panel, "Destructtext", at(kBottom, {0, 4}, {440, 34}), "", kSmallestText);
 }
 
 std::vector<Ref<Object>> addWantedStars(Handles& handles) {

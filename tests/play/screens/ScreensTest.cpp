@@ -1,0 +1,157 @@
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Inspection.h"
+#include "platform/ui/Ui.h"
+#include "support/PlayTest.h"
+
+namespace brontar {
+namespace {
+
+// At 720 pixels across the short side of the screen, as the player holds it.
+constexpr float kSmallestControl = 56, kSmallestText = 18;
+/// What rounding and soft edges may add.
+constexpr float kSlack = 1;
+
+struct Size {
+    int width, height;
+};
+/// 16:9, 20:9 and 4:3. The runner stands each upright: 720 x 1280, 720 x 1600 and 720 x 960.
+constexpr Size kSizes[] = {{1280, 720}, {1600, 720}, {960, 720}};
+
+/// Walks a screen and each window that it can show, and tells what a player would find too small, overlapping or cut
+/// off.
+class ScreensTest : public PlayTest {
+protected:
+    void open(Size size, const std::string& commands) {
+        quit();
+        options.width = size.width;
+        options.height = size.height;
+        std::istringstream lines(commands);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("tap ")) tap(line.substr(4));
+            else if (line.starts_with("visit ")) // Sets the hero down there.
+                world().findByName("OnFootPlayer")->setPosition(world().findByName(line.substr(6))->position() + kUp);
+            else if (line.starts_with("until "))
+                waitUntil(line, [&, widget = line.substr(6)] { return canTouch(widget); });
+            else play(line);
+        std::string said = commands;
+        std::ranges::replace(said, '\n', ';');
+        where_ = fmt::format("{}x{} {}", size.width, size.height, said);
+    }
+
+    /// The screen as it stands, then with each of its hidden windows shown alone.
+    void judgeWithWindows() {
+        judge("");
+        for (Object* window : hiddenWindows()) {
+            std::vector<Object*> switched;
+            for (Object* above = window; above && !above->active(); above = above->parent())
+                if (!above->activeSelf()) switched.push_back(above);
+            for (Object* each : switched) each->setActive(true);
+            play("wait 0.6"); // It pops in.
+            judge(window->name);
+            for (Object* each : switched) each->setActive(false);
+        }
+    }
+
+    void judge(const std::string& shown) {
+        const std::string context = where_ + (shown.empty() ? "" : " with " + shown);
+        const float across = float(std::min(world().screen().size().x, world().screen().size().y));
+        const float floorScale = across / 720;
+        const ui::PixelRect screen{0, 0, world().screen().size().x, world().screen().size().y};
+        std::vector<ui::WidgetInfo> controls;
+        for (ui::WidgetInfo& info : ui::listWidgets(world())) {
+            if (!info.inView) continue;
+            const auto [x, y, w, h] = info.rect;
+            const bool inside =
+                x >= -kSlack && y >= -kSlack && x + w <= screen.w + kSlack && y + h <= screen.h + kSlack;
+            if (!inside && drawn(*info.object) && !meantToSpill(*info.object))
+                ADD_FAILURE() << context << ": " << info.name << " is cut off";
+            if (info.textSize && *info.textSize + kSlack / 2 < kSmallestText * floorScale)
+                ADD_FAILURE() << context << ": " << info.name << " \"" << *info.text << "\" is " << *info.textSize
+                              << " px";
+            if (info.interactable && *info.interactable && info.object->get<ui::Button>()) {
+                if (std::min(w, h) + kSlack < kSmallestControl * floorScale)
+                    ADD_FAILURE() << context << ": " << info.name << " is " << w << " x " << h << " px";
+                controls.push_back(info);
+            }
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                if (controls[i].object->parent() == controls[j].object->parent() && overlap(controls[i], controls[j]))
+                    ADD_FAILURE() << context << ": " << controls[i].name << " overlaps " << controls[j].name;
+    }
+
+private:
+    /// In part: a cover over the whole of a control, such as a lock, is meant. Round keys meet only as circles.
+    static bool overlap(const ui::WidgetInfo& one, const ui::WidgetInfo& other) {
+        const ui::PixelRect& a = one.rect;
+        const ui::PixelRect& b = other.rect;
+        const ui::PixelRect both = a.within(b);
+        const auto whole = [&](const ui::PixelRect& each) {
+            return both.w + kSlack >= each.w && both.h + kSlack >= each.h;
+        };
+        if (both.w <= kSlack || both.h <= kSlack || whole(a) || whole(b)) return false;
+        if (!round(*one.object) || !round(*other.object)) return true;
+        return distance(a.centre(), b.centre()) + kSlack < (a.w + b.w) / 2;
+    }
+    static bool round(const Object& widget) {
+        const Ref<ui::Image> image = widget.get<ui::Image>();
+        const Vec2 size = ui::placementOf(widget).size;
+        return image && std::abs(size.x - size.y) < kSlack && image->shape.radius * 2 >= size.x - kSlack;
+    }
+    static bool drawn(const Object& widget) {
+        const Ref<ui::Graphic> graphic = widget.get<ui::Graphic>();
+        return graphic && graphic->enabled() && graphic->color.a > 0;
+    }
+    /// A backdrop over the notches, or a picture that a clip cuts down.
+    static bool meantToSpill(const Object& widget) {
+        if (const auto rect = widget.get<ui::Rect>(); rect && rect->wholeScreen) return true;
+        for (const Object* above = widget.parent(); above; above = above->parent())
+            if (const auto rect = above->get<ui::Rect>(); rect && (rect->wholeScreen || rect->clips)) return true;
+        return false;
+    }
+    /// Those of the loaded scenes: every switched-off root of a window (it holds a backdrop and a body).
+    std::vector<Object*> hiddenWindows() {
+        std::vector<Object*> found;
+        const std::function<void(Object&)> visit = [&](Object& object) {
+            if (!object.activeSelf() && object.findChild("Backdrop") && object.findChild("Body"))
+                found.push_back(&object);
+            for (Object* child : object.children()) visit(*child);
+        };
+        for (const auto& scene : world().scenes().loaded())
+            for (Object* root : scene->roots()) visit(*root);
+        return found;
+    }
+
+    std::string where_;
+};
+
+TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeAndWhole) {
+    const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
+    const std::string places[] = {
+        std::string(menu),
+        menu + std::string("tap Play\nwait 1.5"),
+        menu + std::string("tap Play\ntap Mode_Starbtn\nuntil Level1\nwait 1"),
+        menu + std::string("tap Monsters\nwait 3"),
+        "start city 1\nwait 2",
+        "start runner 1\nwait 2",
+        "load MenuMap\nwait 2",
+        "load MenuMap\nwait 2\ntap Monsters\nwait 2",
+        "start map 1\nwait 2",
+        "start world\nwait 8",
+        "start world\nuntil PhonePick\nvisit RampZone\nuntil MainControllerOpenWorld.Start_Mission\nwait 1",
+        "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
+        "until MainControllerOpenWorld.Abort_Mission\nwait 1",
+        "start world\nwait 8\ntap PhonePick\nwait 1",
+        "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
+        "start world\nwait 8\ntap PhonePick\ntap CarsApp\nwait 1",
+        "start world\nwait 8\ntap PhonePick\ntap DialApp\nwait 1",
+        "start world\nwait 8\ntap PhonePick\ntap ProgressApp\nwait 1"};
+    for (const Size size : kSizes)
+        for (const std::string& place : places) {
+            open(size, place);
+            judgeWithWindows();
+        }
+}
+
+} // namespace
+} // namespace brontar
