@@ -69,7 +69,7 @@ void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown, AudioCl
     level.PauseButton->get<ui::Button>()->onClick = {action<&TimeHandler::Pasue>(countdown),
                                                      action<&Level::DailoguePause>(level), hide(*level.PauseButton),
                                                      services::adHook<&Adscaller::on_pause_AD>(level.world())};
-    smash::addMusicSwitch(paused.body, at(kTopRight, {-16, -12}, Vec2(kSmallestControl)), bank, level, level.SoundMuted,
+    smash::addMusicSwitch(paused.body, at(kTopRight, {22, 22}, Vec2(kSmallestControl)), bank, level, level.SoundMuted,
                           "GamePlay_Handler.SoundMuted");
     level.Pause100txt = addCashRow(paused.body, "Pause100txt", 76, Icon::Coin, "CASH");
     level.Pause100 =

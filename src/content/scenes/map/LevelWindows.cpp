@@ -83,7 +83,7 @@ void addResultWindow(Object& canvas, UIIngamesControllers& display, UILevelTasks
 UIIngamePausee& addPauseWindow(Object& canvas) {
     const Window frame = window(canvas, "Paused", "PAUSED", {520, 420}, kBlueTone);
     auto& pause = frame.root.add<UIIngamePausee>();
-    addSoundToggle(frame.body, at(kTopRight, {-16, -12}, Vec2(kSmallestControl)));
+    addSoundToggle(frame.body, at(kTopRight, {22, 22}, Vec2(kSmallestControl)));
     const auto slot = [](int row) { return gridCell(row, 1, {380, 88}, {0, 20}, 78); };
     button(frame.body, "Resume", slot(0), kGreenTone, Icon::Play, "RESUME", closing(pause));
     button(frame.body, "Restart", slot(1), kOrangeTone, Icon::Restart, "RESTART",
