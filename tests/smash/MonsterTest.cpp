@@ -70,7 +70,7 @@ TEST_F(Monster, FellsASturdyBuildingWithLongAttacksAndAShortOne) {
     runUntil([&] { return !tower.IsAlive(); });
     const auto about = [](float seconds) { return testing::FloatNear(seconds, 0.05f); };
     EXPECT_THAT(windUps, ElementsAre(about(0.95f), about(0.95f), about(0.45f)));
-    EXPECT_EQ(level->buildingCountText->text, "1 / 40");
+    EXPECT_EQ(level->buildingCountText->text, "1 / " + toText(level->BuildingScore));
     runUntil([&] { return place().z > 40; });
     monster->m_Animator->stateEntered.unsubscribe(*monster);
 }

@@ -11,8 +11,10 @@ namespace brontar::art {
 class MonsterFlair : public Component {
 public:
     std::function<bool()> breathing, raging;
-    /// Optional: while it holds, steps raise spray instead of dust.
+    /// Optional: while it holds, steps raise spray instead of dust, and the body sinks by `wadingDepth` (in heights)
+    /// below the water's surface, where the monster goes on walking.
     std::function<bool()> wading;
+    float wadingDepth = 0;
     /// For the sounds that go with it.
     Event<> flameLit;
     Event<bool> rageChanged;
@@ -28,9 +30,14 @@ public:
 private:
     void showFlame();
     void showRage();
+    /// Sinks the rig, and keeps what rings out from its feet at the surface.
+    void wade();
 
     Ref<Particles> flame_, aura_, rageRing_, footDust_, footSplash_;
     bool wasBreathing_ = false, wasRaging_ = false;
+    /// In heights.
+    float sunk_ = 0;
+    Vec3 restingPlace_{0, 0, 0};
 };
 
 } // namespace brontar::art

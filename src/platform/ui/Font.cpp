@@ -1,12 +1,17 @@
 #include "platform/ui/Font.h"
 
 #include "platform/core/Log.h"
+#include "platform/ui/Kerning.h"
+
+#include <algorithm>
 
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TAGS_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace brontar::ui::font {
 namespace {
@@ -25,8 +30,12 @@ struct Library {
         }
         for (const char* file : kFontFiles) {
             FT_Face face = nullptr;
-            if (FT_New_Face(handle, file, 0, &face) == 0) faces.push_back(face);
-            else logError(std::string("Cannot read the font ") + file);
+            if (FT_New_Face(handle, file, 0, &face) == 0) {
+                faces.push_back(face);
+                kernings.push_back(kerningOf(face));
+            } else {
+                logError(std::string("Cannot read the font ") + file);
+            }
         }
     }
     ~Library() {
@@ -37,6 +46,17 @@ struct Library {
     FT_Library handle = nullptr;
     FT_Stroker stroker = nullptr;
     std::vector<FT_Face> faces;
+    /// One to a face.
+    std::vector<Kerning> kernings;
+
+private:
+    static Kerning kerningOf(FT_Face face) {
+        FT_ULong size = 0;
+        if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &size) || size == 0) return {};
+        std::vector<std::uint8_t> table(size);
+        if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &size)) return {};
+        return Kerning(std::move(table));
+    }
 };
 
 Library& library() {
@@ -63,6 +83,15 @@ float advanceOf(char32_t letter) {
     FT_Fixed advance = 0;
     if (!face || FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance)) return 0;
     return float(advance) / float(face->units_per_EM);
+}
+
+float kerningOf(char32_t left, char32_t right) {
+    const Letter first = find(left), second = find(right);
+    if (!first.face || first.face != second.face) return 0;
+    const auto& faces = library().faces;
+    const auto face = std::size_t(std::ranges::find(faces, first.face) - faces.begin());
+    const int units = library().kernings[face].between(std::uint16_t(first.index), std::uint16_t(second.index));
+    return float(units) / float(first.face->units_per_EM);
 }
 
 float capitalHeight() {

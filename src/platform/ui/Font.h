@@ -10,6 +10,8 @@ namespace brontar::ui::font {
 
 /// As a share of the text's size.
 float advanceOf(char32_t letter);
+/// What to add to the left letter's advance when the right one follows; 0 for letters of two faces.
+float kerningOf(char32_t left, char32_t right);
 float capitalHeight();
 
 struct LetterPicture {

@@ -67,7 +67,12 @@ struct Markup {
     std::vector<std::optional<Color>> colors{std::nullopt};
 };
 
-float widthOf(const Letter& letter) { return (font::advanceOf(letter.code) + kTracking) * letter.size; }
+/// Of the letter at `at`, kerned against the one after it, so that measuring and setting agree.
+float widthAt(std::span<const Letter> letters, std::size_t at) {
+    const Letter& letter = letters[at];
+    const float kerning = at + 1 < letters.size() ? font::kerningOf(letter.code, letters[at + 1].code) : 0;
+    return (font::advanceOf(letter.code) + kTracking + kerning) * letter.size;
+}
 
 struct Line {
     std::span<const Letter> letters;
@@ -82,16 +87,16 @@ std::vector<Line> breakLines(std::span<const Letter> rest, float widest, float e
         std::size_t end = 0, lastSpace = 0;
         for (float width = 0; end < rest.size() && rest[end].code != U'\n'; ++end) {
             if (rest[end].code == U' ') lastSpace = end;
-            width += widthOf(rest[end]);
+            width += widthAt(rest, end);
             if (width > widest && lastSpace > 0) {
                 end = lastSpace;
                 break;
             }
         }
         Line& line = lines.emplace_back(Line{rest.first(end), 0, end ? 0 : emptySize});
-        for (const Letter& letter : line.letters) {
-            line.width += widthOf(letter);
-            line.size = std::max(line.size, letter.size);
+        for (std::size_t i = 0; i < line.letters.size(); ++i) {
+            line.width += widthAt(line.letters, i);
+            line.size = std::max(line.size, line.letters[i].size);
         }
         rest = rest.subspan(std::min(end + 1, rest.size()));
     }
@@ -136,10 +141,11 @@ TextLayout::TextLayout(std::string source, const TextStyle& textStyle, Vec2 rect
     for (const Line& line : lines) {
         baseline -= line.size * scale * (&line == &lines.front() ? font::capitalHeight() : kLinePitch);
         float pen = -room.x / 2 + style.align.x * (room.x - line.width * scale);
-        for (const Letter& letter : line.letters) {
+        for (std::size_t i = 0; i < line.letters.size(); ++i) {
+            const Letter& letter = line.letters[i];
             if (letter.code > U' ')
                 letters.push_back({letter.code, letter.size * scale, letter.color, {pen, baseline}});
-            pen += widthOf(letter) * scale;
+            pen += widthAt(line.letters, i) * scale;
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "platform/desktop/GlSurface.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TextLayout.h"
 
 namespace brontar::ui {
@@ -40,6 +41,20 @@ TEST(TextLayout, WrapsAtSpacesOrShrinksToStayInItsRectangle) {
     const TextLayout shrunk("SMASH THE CITY", {.size = 40}, {260, 200});
     EXPECT_LT(shrunk.scale, 1);
     EXPECT_GE(shrunk.letters.front().position.x, -130);
+}
+
+TEST(TextLayout, KernsAsItMeasuresSoThatCentredTextStaysCentred) {
+    const float kerning = font::kerningOf(U'A', U'V');
+    ASSERT_LT(kerning, 0) << "the shipped face kerns these";
+    EXPECT_EQ(font::kerningOf(U'A', U'\u2605'), 0) << "letters of two faces";
+
+    const TextLayout set("AVA", {.size = 100}, {600, 200});
+    ASSERT_EQ(set.letters.size(), 3u);
+    // Centred, the first A starts as far left of the middle as the last one ends right of it. Both As are as wide,
+    // so the three pens add up to the one kerned pair that the last A does not follow.
+    const float x0 = set.letters[0].position.x, x1 = set.letters[1].position.x, x2 = set.letters[2].position.x;
+    EXPECT_LT(x1 - x0, font::advanceOf(U'A') * 100);
+    EXPECT_NEAR(x1 + x2, kerning * 100, 0.01);
 }
 
 TEST_F(CanvasTest, AnImageIsCutToItsFill) {

@@ -1,5 +1,8 @@
 #include "MapTest.h"
 
+#include "content/art/MonsterFlair.h"
+#include "content/scenes/map/Scale.h"
+
 #include "maplevels/ChestAssets/LootboxSpawner.h"
 #include "maplevels/GamesManager.h"
 #include "maplevels/monster/BuildingsController.h"
@@ -157,6 +160,23 @@ TEST_F(MapLevelTest, ATreeTopplesAtATouchAndIsClearedAway) {
     EXPECT_GT(angleBetween(tree->brokenMesh->up(), kUp), 45);
     wait(1);
     EXPECT_FALSE(tree);
+}
+
+TEST_F(MapLevelTest, InTheHarbourTheMonsterWadesAndClimbsBackOntoTheQuay) {
+    startStanding("7");
+    const Object& body = world().first<art::MonsterFlair>()->object();
+    const auto sunk = [&] { return monster().object().position().y - body.position().y; };
+    const Vec3 street = monster().object().position();
+    const auto utilities = world().all<UtilityControllers>();
+    const auto boat =
+        std::ranges::find(utilities, Type::Boats, [](const auto& utility) { return utility->objectType; });
+    ASSERT_NE(boat, utilities.end());
+    monster().object().setPosition(flat((*boat)->object().position()) + kRight * 0.5f);
+    wait(1);
+    EXPECT_GT(sunk(), 0.15f * kMonsterHeight) << "its legs are in the water";
+    monster().object().setPosition(street);
+    wait(1);
+    EXPECT_NEAR(sunk(), 0, 1e-4f);
 }
 
 TEST_F(MapLevelTest, WhenTimeRunsOutTheArmyComesAndOnlyItStillCounts) {

@@ -73,6 +73,40 @@ TEST_F(RunnerTest, NothingMovesUntilTheStartAndThenTheSliderSetsSizeAndView) {
     EXPECT_LT(monster.position().x, 16);
 }
 
+TEST_F(RunnerTest, AtAnySizeThePlantedFootHoldsTheGround) {
+    for (const char* size : {"0", "1"}) {
+        play(std::string("start runner 1\n drag ScaleSlider ") + size + "\n tap PlayerScale.ResetTime\n wait 1.2");
+        const Object& monster = *PlayerScale::instance->Player;
+        const std::array<Ref<Object>, 2> feet{monster.findBelow("RightFoot"), monster.findBelow("LeftFoot")};
+        struct Moment {
+            Vec3 monster;
+            std::array<Vec3, 2> feet;
+            std::size_t lower() const { return feet[0].y < feet[1].y ? 0 : 1; }
+        };
+        std::vector<Moment> moments;
+        float ground = INFINITY;
+        for (int frame = 0; frame < 120; ++frame) {
+            play("frames 1");
+            const Moment& now =
+                moments.emplace_back(monster.position(), std::array{feet[0]->position(), feet[1]->position()});
+            ground = std::min(ground, now.feet[now.lower()].y);
+        }
+        // A foot is down while it is as low as any came, give or take a fiftieth of the monster's height.
+        const float give = 0.02f * monster.localScale().y * 0.16f;
+        float slid = 0, travelled = 0;
+        for (std::size_t i = 1; i < moments.size(); ++i) {
+            const std::size_t foot = moments[i].lower();
+            const Vec3 from = moments[i - 1].feet[foot], to = moments[i].feet[foot];
+            if (std::max(from.y, to.y) > ground + give) continue;
+            slid += length(flat(to - from));
+            travelled += length(flat(moments[i].monster - moments[i - 1].monster));
+        }
+        ASSERT_GT(travelled, 0) << size;
+        EXPECT_LT(slid / travelled, 0.3f) << "at slider " << size;
+        quit();
+    }
+}
+
 TEST_F(RunnerTest, AHurdleHoldsUpASmallMonsterAndAPassageABigOne) {
     play("start runner 1\n tap Start\n wait 7");
     EXPECT_TRUE(course().heldUp() && onScreen("GrowHint"));

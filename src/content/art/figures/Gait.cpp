@@ -13,6 +13,10 @@ constexpr float kStandingSpeed = 0.01f, kUnderWaySpeed = 0.06f;
 constexpr float kSpeedPerTurnDegree = 0.006f;
 constexpr float kSlowestCycles = 0.3f, kFastestCycles = 4.5f;
 constexpr float kWalkContact = 0.58f, kRunContact = 0.32f;
+/// Carried faster than its legs can swing at the fastest cadence, a figure sprints: it reaches further, touches the
+/// ground for less of each stride and quickens past that cadence, so that a planted foot still holds the ground. The
+/// sprint is full at this many times the speed where it sets in.
+constexpr float kSprintSweep = 1.3f, kSprintContact = 0.2f, kFullSprint = 4;
 
 } // namespace
 
@@ -21,10 +25,14 @@ Gait::Gait(const Skeleton& body, const Animator& animator, float run) : running(
     const float bustle = std::max(speed, std::abs(animator.turnRate()) * kSpeedPerTurnDegree);
     effort = fractionBetween(kStandingSpeed, kUnderWaySpeed, bustle);
     contact = blend(kWalkContact, kRunContact, running);
+    const float sprintFrom = kFastestCycles * kLongestSweep / contact;
+    const float sprint = fractionBetween(sprintFrom, kFullSprint * sprintFrom, speed);
+    const float longest = blend(kLongestSweep, kSprintSweep, sprint);
     const float natural = contact * std::sqrt(bustle * (bustle + kAmblingSpeed)) / kLongestSweep;
-    const float cadence = std::clamp(natural, kSlowestCycles, kFastestCycles);
+    contact = blend(contact, kSprintContact, sprint);
+    const float cadence = std::max(std::clamp(natural, kSlowestCycles, kFastestCycles), speed * contact / longest);
     cyclesPerSecond = effort > 0 ? cadence : 0;
-    sweep = std::min(speed * contact / cadence, kLongestSweep);
+    sweep = std::min(speed * contact / cadence, longest);
     lift = effort * blend(0.12f + 0.1f * sweep, 0.4f, running);
 }
 

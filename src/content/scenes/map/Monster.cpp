@@ -33,6 +33,8 @@ namespace palette = art::palette;
 
 constexpr float kGirth = 0.5f;
 constexpr Vec3 kFlameSize{2.6f, 3, 5.5f};
+/// The harbour's water comes this far up the monster, in heights: over its knees.
+constexpr float kWadingDepth = 0.2f;
 
 /// Has the monster celebrate while the level waits to show its result.
 class Triumph : public Component {
@@ -151,7 +153,9 @@ PlayerCollidersScripts& addMonster(Scene& scene, Pose start) {
 }
 
 void splashIn(Object& monster, std::vector<Bounds> basins) {
-    monster.getInChildren<art::MonsterFlair>()->wading = [&monster, basins = std::move(basins)] {
+    art::MonsterFlair& flair = *monster.getInChildren<art::MonsterFlair>();
+    flair.wadingDepth = kWadingDepth;
+    flair.wading = [&monster, basins = std::move(basins)] {
         const Vec3 feet = flat(monster.position());
         return std::ranges::any_of(
             basins, [feet](const Bounds& basin) { return flat(glm::clamp(feet, basin.low, basin.high)) == feet; });
