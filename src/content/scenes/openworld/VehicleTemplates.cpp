@@ -108,14 +108,31 @@ void addFloats(Object& root, const art::CarRig& rig) {
     }
 }
 
+/// Smoke from under the bonnet warns the driver that a few more hits will wreck it.
+class ShowsWear : public Component {
+public:
+    Ref<DamageManager> health;
+    Ref<Object> smoke;
+    int smokesFrom = 0;
+
+    void onFrame() override { smoke->setActive(health->HP <= smokesFrom); }
+};
+
 /// Shots and blasts wear it down as they do a parked one; at the end its driver is thrown clear of the wreck.
 void addHitPoints(Object& root, const art::Piece& piece, int hitPoints) {
+    constexpr float kSmokingShare = 0.4f;
     DamageManager& health = root.add<DamageManager>();
     health.HP = hitPoints;
     health.HitSound = {sounds::kBulletHit};
     health.Effect = burningWreck(piece);
     if (const auto& hub = MainControllerOpenWorld::instance)
         health.onDeath.add(action<&MainControllerOpenWorld::wreckedUnderHim>(hub));
+    ShowsWear& wear = root.add<ShowsWear>();
+    wear.health = health;
+    wear.smokesFrom = int(float(hitPoints) * kSmokingShare);
+    wear.smoke = root.create("Smoke", {0, piece.size.y * 0.8f, piece.size.z * 0.3f});
+    art::smokeColumn(piece.size.x * 0.5f).build(*wear.smoke);
+    wear.smoke->setActive(false);
 }
 
 void buildCar(Object& root, const CarKind& kind) {
