@@ -7,8 +7,8 @@
 namespace brontar {
 
 bool hasClearView(const Object& looker, Vec3 eye, const Object& target, float range) {
-    constexpr QueryFilter kCover{
-        .layers = layerMask(layers::kDefault, layers::kGround, layers::kBuildings, layers::kScenery)};
+    constexpr QueryFilter kCover{.layers = layerMask(layers::kDefault, layers::kGround, layers::kBuildings,
+                                                     layers::kScenery, layers::kVehicles)};
     if (distance(looker.position(), target.position()) > range) return false;
     auto filter = kCover;
     filter.ignore = &looker;
