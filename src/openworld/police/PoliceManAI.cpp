@@ -55,8 +55,9 @@ void PoliceManAI::TargetReset() {
 void PoliceManAI::onFrame() {
     if (dead() || clock().delta() == 0) return;
     TargetReset();
-    if (shoot && seesTarget()) LaunchWeapon();
-    updateFiring();
+    const bool seen = seesTarget();
+    if (shoot && seen) LaunchWeapon();
+    updateFiring(seen);
     if (!Target) return;
 
     UpdateRotation();
@@ -79,8 +80,7 @@ bool PoliceManAI::seesTarget() const {
 }
 
 /// He raises his gun only at what he can see, and lowers it when the target slips behind cover.
-void PoliceManAI::updateFiring() {
-    const bool seen = seesTarget();
+void PoliceManAI::updateFiring(bool seen) {
     ThisAnim->setBool("aiming", seen);
     if (!seen || !ThisAnim->inState("rifle idle", kUpperBody)) shoot = false;
     else if (ThisAnim->normalisedTime(kUpperBody) > kGunRaised) shoot = true;

@@ -56,7 +56,7 @@ private:
     void touchedBy(const Contact& contact);
     bool hasTarget() const { return Target && Target->active(); }
     bool seesTarget() const;
-    void updateFiring();
+    void updateFiring(bool seen);
     void aimGun();
     Ref<PoliceAISpawner> spawner() const;
 };
