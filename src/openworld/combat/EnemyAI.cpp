@@ -3,6 +3,7 @@
 #include "frame/Layers.h"
 #include "openworld/Tags.h"
 #include "openworld/combat/EnemyHealth.h"
+#include "openworld/combat/Sight.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "platform/animation/Animator.h"
 #include "platform/kit/Launcher.h"
@@ -69,10 +70,7 @@ void EnemyAI::fallToGround() {
 }
 
 bool EnemyAI::sees(const Object& target) const {
-    if (distance(object().position(), target.position()) > firingRange) return false;
-    const auto cover =
-        use<Physics>().rayBetween(object().position() + kUp * kEyeHeight, kit::aimPointOf(target), kScenery);
-    return !cover || cover->object().isWithin(target);
+    return hasClearView(object(), object().position() + kUp * kEyeHeight, target, firingRange);
 }
 
 void EnemyAI::fireAt(const Object& target) {

@@ -27,10 +27,10 @@ void switchAll(bool on, const auto&... objects) { (objects->setActive(on), ...);
 /// Neither dead nor gone through the portal, as he may be by the end of a fade.
 bool playerIsFree() { return !hub().ChangePos && !Hub::BrontarMode; }
 
-/// The parked mission car, whatever has become of it.
+/// The parked mission car, whatever has become of it: wrecked where it stood, or while he drove it.
 Ref<Object> missionCar() {
     if (const auto health = hub().triggeredCar2 ? hub().triggeredCar2->get<DamageManager>() : nullptr)
-        if (health->wrecked()) health->ReSpawnCar();
+        if (health->wrecked() || !health->object().activeSelf()) health->ReSpawnCar();
     return hub().triggeredCar2;
 }
 

@@ -13,7 +13,9 @@ using namespace navigation;
 
 /// Detour has 22 bits for the two.
 constexpr int kMostTiles = 1 << 12, kMostPolygonsInTile = 1 << 10;
-constexpr int kSearchNodes = 2048, kLongestCorridor = 512, kMostCorners = 64;
+/// A search weighs each polygon that it reaches once; a town's kerbs, lamps and trees cut the ground into so many that
+/// a way of a few hundred metres reaches several thousand. With too few it ends part way, as though blocked.
+constexpr int kSearchNodes = 1 << 14, kLongestCorridor = 512, kMostCorners = 64;
 constexpr float kRecheckSeconds = 3;
 /// Metres: the room left for detours, and the farthest that one way is prepared.
 constexpr float kDetourMargin = 40, kLongestWay = 400;

@@ -81,6 +81,24 @@ TEST_F(NavigationTest, NothingStandsInsideABuildingOrInBlockedWater) {
     EXPECT_TRUE(navigation.findPath({10, 0, 0}, {-10, 0, 0}).complete);
 }
 
+TEST_F(NavigationTest, ALongWayAcrossABusyTownIsFoundWhole) {
+    // Each lamp cuts the ground round it into more pieces, which the search must weigh one by one.
+    for (int x = -4; x <= 4; ++x)
+        for (int z = -4; z <= 4; ++z) {
+            const Vec3 middle{float(x) * 50, 0, float(z) * 50};
+            block(middle, {34, 20, 34});
+            for (float along = -20; along <= 20; along += 4)
+                for (const Vec3& side : {kRight, kForward})
+                    for (const float edge : {-19.0f, 19.0f})
+                        block(middle + side * edge + cross(side, kUp) * along, {0.4f, 3, 0.4f});
+        }
+    const Vec3 from{-175, 0, -175}, to{125, 0, 125};
+    const NavPath path = navigation.findPath(from, to);
+    EXPECT_TRUE(path.complete);
+    ASSERT_FALSE(path.corners.empty());
+    EXPECT_TRUE(near(path.corners.back(), to, 0.5f));
+}
+
 TEST_F(NavigationTest, WalkersPassEachOtherClimbRampsAndGetBelowAFlyingTarget) {
     world.create("Ramp", {30, 0, 5}).add<Collider>(Shape::ramp({4, 3, 10}));
     block({30, 0, 15}, {10, 3, 10});

@@ -142,6 +142,19 @@ TEST_F(Missions, AcceptedOnFootItGetsTheMissionCarWhateverWasLastInReach) {
     }
 }
 
+TEST_F(Missions, TheMissionCarComesBackAfterItWasWreckedUnderHim) {
+    const Object& parked = *hub().triggeredCar2;
+    hero().setPose({parked.position() + parked.right() * 2.6f, parked.rotation()});
+    getIn();
+    ASSERT_EQ(hub().controlled().name, "WhiteCar(Clone)");
+    hub().controlled().get<DamageManager>()->Dead();
+    pass(0.5);
+    ASSERT_TRUE(hero().active());
+    EXPECT_FALSE(parked.active());
+    start(kRampMission);
+    EXPECT_EQ(car().name, "WhiteCar(Clone)");
+}
+
 TEST_F(Missions, SweepTheBotDrivesEveryRampCourse) { driveEveryCourse(kRampMission); }
 
 TEST_F(Missions, SweepTheBotDrivesEveryParkingCourse) { driveEveryCourse(kParkingMission); }

@@ -7,6 +7,8 @@
 #include "platform/kit/Parachute.h"
 #include "platform/kit/Pedestrians.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/passes/View.h"
 #include "smash/citysmash/Building.h"
 #include "support/OpenWorldTest.h"
 
@@ -205,6 +207,25 @@ TEST_F(OnFootTest, WoundsShowOnTheBarAndDeathTakesTheControlsAway) {
     EXPECT_TRUE(hub().wastedPanel->active());
     EXPECT_FALSE(onScreen("Stick"));
     EXPECT_NEAR(hub().PlayerCamera->position().y, 12.46f, 0.2f);
+}
+
+TEST_F(OnFootTest, ATreeBetweenHimAndTheCameraIsCutAway) {
+    Ref<Object> tree;
+    world().forEachActive([&](Object& each) {
+        if (each.name == "Tree" &&
+            (!tree || distance(each.position(), hero().position()) < distance(tree->position(), hero().position())))
+            tree = each;
+    });
+    ASSERT_TRUE(tree);
+    const Vec3 away = normalized(flat(hero().position() - tree->position()));
+    standAt(tree->position() + away * 2.2f, tree->position() + away * 10.0f);
+
+    const Camera& view = *hub().PlayerCamera->get<Camera>();
+    const Vec3 eye = view.object().position(), chest = hero().position() + kUp;
+    const auto blocker = world().use<Physics>().rayBetween(eye, chest, {.ignore = &hero()});
+    ASSERT_TRUE(blocker && blocker->object().isWithin(*tree)) << "the tree stands in the way";
+    ASSERT_TRUE(view.subject);
+    EXPECT_GT(CutAway(view).blockedBy(blocker->point), 0.9f);
 }
 
 } // namespace

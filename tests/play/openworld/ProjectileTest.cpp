@@ -28,9 +28,9 @@ TEST_F(Projectiles, HurtByTheTagOfWhatTheyHit) {
         int byBullet, byRocket, toNeighbourByRocket;
     };
     // A rocket hurts an enemy twice over, by the hit and by the blast; scenery swallows the blast.
-    const Case cases[] = {
-        {"DummyCar", 20, 120, 120}, {"PoliceCar", 20, 120, 120}, {"DummyObject", 20, 120, 120}, {"Enemy", 20, 240, 120},
-        {"Env", 0, 0, 0},           {"Ground", 0, 0, 0},         {"Tree", 0, 120, 120}};
+    const Case cases[] = {{"DummyCar", 20, 120, 120}, {"PoliceCar", 20, 120, 120}, {"DummyObject", 20, 120, 120},
+                          {"Enemy", 20, 240, 120},    {"PlayerCar", 20, 120, 120}, {"Env", 0, 0, 0},
+                          {"Ground", 0, 0, 0},        {"Tree", 0, 120, 120}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.tag);
         DamageManager &target = addTarget(expected.tag, {0, 0, 10}), &neighbour = addTarget("DummyCar", {4, 0, 10});

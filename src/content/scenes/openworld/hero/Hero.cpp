@@ -100,7 +100,12 @@ void addSoundsAndEffects(const Hero& hero, const art::Person& person) {
 }
 
 Object& addCamera(Scene& scene, kit::Character& character) {
-    Object& eye = addView(scene, "PlayerCamera").object();
+    Camera& view = addView(scene, "PlayerCamera");
+    // It gives way only to walls and hills, so a tree or a lamp that stands in front of him is cut away.
+    view.subject = character.object();
+    view.subjectOffset = kUp * 1.0f;
+    view.subjectRadius = 0.9f;
+    Object& eye = view.object();
     kit::OrbitCamera& orbit = eye.add<kit::OrbitCamera>();
     orbit.target = character;
     orbit.obstacles = layerMask(layers::kGround, layers::kBuildings, layers::kBoundary);
