@@ -141,7 +141,9 @@ Hud addHud(Object& canvas, GamePlay_Handler& level, Player_Controller& monster) 
     addRageButton(controls, monster);
     addFireButton(controls, level, monster);
 
-    Object& noVideo = toast(canvas, "NoVideo", "No video is available right now", Icon::Video);
+    // Low, so that the ads layer's own notice of the same news does not cover it.
+    Object& noVideo =
+        toast(canvas, "NoVideo", "No video is available right now", Icon::Video, at(kBottom, {0, 60}, {560, 68}));
     noVideo.add<HideAfter3f>();
     level.NoVideo = noVideo;
     return {counters, timerSlot};
