@@ -161,8 +161,10 @@ void buildScene(Scene& scene) {
     Object& turntable = addStage(stage);
     SelectionExits& exits = stage.add<SelectionExits>();
     PlayerSelection& picker = stage.add<PlayerSelection>();
-    picker.unlockprices = {0, 1500, 5000, 12000, 25000, 50000, 100000};
-    picker.upgradeprices = {100, 400, 1200, 3000, 8000};
+    // A city level pays about 100 cash at first and 1,800 by the fiftieth: a stat step or a monster is within one or two
+    // wins all the way, and the last monster is the long goal that the runner's cash also feeds.
+    picker.unlockprices = {0, 1000, 2500, 5000, 9000, 15000, 80000};
+    picker.upgradeprices = {100, 250, 600, 1200, 3000};
     picker.newFx = art::pickupSparkle(kShownHeight * 1.2f);
     picker.spawnPt = stage.create("EffectPoint", kUp * kShownHeight / 2.0f);
 
