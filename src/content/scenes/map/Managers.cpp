@@ -17,6 +17,7 @@ namespace {
 constexpr int kStarsBetweenMonsters = 16;
 
 void fillTables(UpgradesManagers& upgrades) {
+    // Each first step is within the first level's pay, and each table's top within two wins of the hard levels.
     upgrades.hpUpgrade = {{100, 130, 160, 200, 250, 300}, {300, 600, 1000, 1500, 2200}};
     upgrades.hpStartUpgrade = upgrades.hpUpgrade;
     upgrades.speedUpgrade = {{2.5f, 2.7f, 2.9f, 3.1f, 3.3f, 3.5f}, {350, 700, 1100, 1600, 2300}};
