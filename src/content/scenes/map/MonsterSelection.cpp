@@ -56,8 +56,8 @@ Object& addMonsterSelection(Scene& scene, UIMapScreens& map, Object& island, Qua
     picker.canvasplayers = canvas;
     picker.maincamera = island;
     picker.modeSel = map.lvlSel;
-    // A map level pays 400 coins at first and 2,000 or more in the hard runs: the monsters come one after another through
-    // the three difficulties, the last with the final levels.
+    // A map level pays 400 coins at first and 2,000 or more in the hard runs: the monsters come one after another
+    // through the three difficulties, the last with the final levels.
     picker.unlockprices = {0, 800, 1500, 2200, 3000, 4500, 8000};
 
     Object& turntable = selection::addStage(root);

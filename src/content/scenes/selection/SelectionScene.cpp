@@ -161,8 +161,8 @@ void buildScene(Scene& scene) {
     Object& turntable = addStage(stage);
     SelectionExits& exits = stage.add<SelectionExits>();
     PlayerSelection& picker = stage.add<PlayerSelection>();
-    // A city level pays about 100 cash at first and 1,800 by the fiftieth: a stat step or a monster is within one or two
-    // wins all the way, and the last monster is the long goal that the runner's cash also feeds.
+    // A city level pays about 100 cash at first and 1,800 by the fiftieth: there is a stat step or a monster to buy
+    // after every win or two, a new monster every ten levels or so, and the last one is the long goal.
     picker.unlockprices = {0, 1000, 2500, 5000, 9000, 15000, 80000};
     picker.upgradeprices = {100, 250, 600, 1200, 3000};
     picker.newFx = art::pickupSparkle(kShownHeight * 1.2f);
