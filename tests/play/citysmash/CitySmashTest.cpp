@@ -274,7 +274,7 @@ TEST_F(CitySmash, WhatIsBoughtOnTheSelectionScreenShowsInPlay) {
     startLevel(1);
     const float plainSpeed = walkingSpeed();
 
-    play("pref Score 2100\nload Brontar_GamePlay\ntap PlayerSelection.Prevbtn\nframes 2");
+    play("pref Score 1450\nload Brontar_GamePlay\ntap PlayerSelection.Prevbtn\nframes 2");
     EXPECT_FALSE(onScreen("PlayerSelection.Upgradeseed"));
     play("tap PlayerSelection.unlockPlayer\nframes 2");
     EXPECT_TRUE(onScreen("NotEnoughMoney"));

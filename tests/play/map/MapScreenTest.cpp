@@ -1,7 +1,13 @@
 #include "MapTest.h"
 
+#include "maplevels/UpgradesManagers.h"
 #include "maplevels/sound/SoundsManager.h"
+#include "maplevels/ui/PlayerSelection_MonsterSmash.h"
 #include "maplevels/ui/UIMapScreens.h"
+#include "smash/selection/PlayerSelection.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace brontar::maplevels {
 namespace {
@@ -114,7 +120,7 @@ TEST_F(MapScreenTest, FreePlayIsBoughtOnceHasNoClockOrArmyAndIsLeftByThePause) {
 }
 
 TEST_F(MapScreenTest, AnUpgradeIsBoughtToItsTopAndNeverOnCredit) {
-    givenSave(R"("coinCount":2400,"brontarStats":{"magnetLevel":4})");
+    givenSave(R"("coinCount":1700,"brontarStats":{"magnetLevel":4})");
     openMap();
     tap("upgradeButton");
     EXPECT_EQ(play("state")["timeScale"], 1);
@@ -127,6 +133,26 @@ TEST_F(MapScreenTest, AnUpgradeIsBoughtToItsTopAndNeverOnCredit) {
     EXPECT_TRUE(onScreen("windowNoCoins"));
     EXPECT_EQ(onDisk().brontarStats.magnetLevel, 5);
     EXPECT_EQ(onDisk().coinCount + onDisk().brontarStats.hpLevel, 0);
+}
+
+// A later step or monster that costs no more than the one before would be bought out of turn, and the ladder that the
+// level pay is measured against would have a hole in it.
+TEST_F(MapScreenTest, EveryShopsPricesRiseStepByStep) {
+    const auto rising = [](const std::vector<int>& prices) {
+        return prices.size() > 1 && std::ranges::adjacent_find(prices, std::greater_equal<>()) == prices.end();
+    };
+    openMap();
+    tap("Monsters");
+    const std::vector<int> monsters = world().first<PlayerSelection_MonsterSmash>()->unlockprices;
+    EXPECT_TRUE(rising(monsters)) << testing::PrintToString(monsters);
+    const UpgradesManagers& upgrades = *UpgradesManagers::instance;
+    for (const HelperUpgradesStruct* table : {&upgrades.hpUpgrade, &upgrades.speedUpgrade, &upgrades.magnetUpgrade})
+        EXPECT_TRUE(rising(table->priceArray)) << testing::PrintToString(table->priceArray);
+
+    play("load Brontar_GamePlay");
+    const PlayerSelection& smash = *world().first<PlayerSelection>();
+    for (const std::vector<int>* prices : {&smash.unlockprices, &smash.upgradeprices})
+        EXPECT_TRUE(rising(*prices)) << testing::PrintToString(*prices);
 }
 
 TEST_F(MapScreenTest, TheDailyRewardWaitsADayAndItsWeekComesRound) {
@@ -150,7 +176,7 @@ TEST_F(MapScreenTest, TheDailyRewardWaitsADayAndItsWeekComesRound) {
 }
 
 TEST_F(MapScreenTest, MonstersAreUnlockedByCoinsOrAVideoAndPlayWithClearStatistics) {
-    givenSave(R"("coinCount":1500)");
+    givenSave(R"("coinCount":1300)");
     openMap();
     tap("Monsters");
     tap("Monster2");

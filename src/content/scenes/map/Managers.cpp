@@ -17,10 +17,11 @@ namespace {
 constexpr int kStarsBetweenMonsters = 16;
 
 void fillTables(UpgradesManagers& upgrades) {
-    upgrades.hpUpgrade = {{100, 130, 160, 200, 250, 300}, {300, 700, 1300, 2200, 3500}};
+    // Each first step is within the first level's pay, and each table's top within two wins of the hard levels.
+    upgrades.hpUpgrade = {{100, 130, 160, 200, 250, 300}, {300, 600, 1000, 1500, 2200}};
     upgrades.hpStartUpgrade = upgrades.hpUpgrade;
-    upgrades.speedUpgrade = {{2.5f, 2.7f, 2.9f, 3.1f, 3.3f, 3.5f}, {400, 800, 1400, 2200, 3200}};
-    upgrades.magnetUpgrade = {{2, 2.5f, 3, 3.5f, 4, 4.5f}, {250, 500, 900, 1500, 2400}};
+    upgrades.speedUpgrade = {{2.5f, 2.7f, 2.9f, 3.1f, 3.3f, 3.5f}, {350, 700, 1100, 1600, 2300}};
+    upgrades.magnetUpgrade = {{2, 2.5f, 3, 3.5f, 4, 4.5f}, {250, 500, 800, 1200, 1700}};
     upgrades.magnetAccelUpgrade = {{0.1f, 0.14f, 0.18f, 0.22f, 0.26f, 0.3f}};
     upgrades.firebreathUpgrade = {{90}};
     upgrades.rageUpgrade = {{5}};

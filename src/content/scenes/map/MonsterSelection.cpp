@@ -56,7 +56,9 @@ Object& addMonsterSelection(Scene& scene, UIMapScreens& map, Object& island, Qua
     picker.canvasplayers = canvas;
     picker.maincamera = island;
     picker.modeSel = map.lvlSel;
-    picker.unlockprices = {0, 1000, 2000, 3500, 5000, 7500, 12000};
+    // A map level pays 400 coins at first and 2,000 or more in the hard runs: the monsters come one after another
+    // through the three difficulties, the last with the final levels.
+    picker.unlockprices = {0, 800, 1500, 2200, 3000, 4500, 8000};
 
     Object& turntable = selection::addStage(root);
     Object& sheet = panel(canvas, "Sheet", centred({510, 470}, {362, -34}));

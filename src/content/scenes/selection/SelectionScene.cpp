@@ -161,8 +161,10 @@ void buildScene(Scene& scene) {
     Object& turntable = addStage(stage);
     SelectionExits& exits = stage.add<SelectionExits>();
     PlayerSelection& picker = stage.add<PlayerSelection>();
-    picker.unlockprices = {0, 1500, 5000, 12000, 25000, 50000, 100000};
-    picker.upgradeprices = {100, 400, 1200, 3000, 8000};
+    // A city level pays about 100 cash at first and 1,800 by the fiftieth: there is a stat step or a monster to buy
+    // after every win or two, a new monster every ten levels or so, and the last one is the long goal.
+    picker.unlockprices = {0, 1000, 2500, 5000, 9000, 15000, 80000};
+    picker.upgradeprices = {100, 250, 600, 1200, 3000};
     picker.newFx = art::pickupSparkle(kShownHeight * 1.2f);
     picker.spawnPt = stage.create("EffectPoint", kUp * kShownHeight / 2.0f);
 
