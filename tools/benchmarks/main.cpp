@@ -86,8 +86,10 @@ void becomeTheMostWantedMonster(playtest::Playtest& game) {
     while (police.wantedLevel < PoliceManager::kTopLevel) police.IncreaseWantedLevel();
 }
 
+constexpr const char* kAsMonster = ", as the monster with five stars";
+
 bool measureLevel(const Level& level, bool asMonster = false) {
-    fmt::print("{}{}\n", level.start, asMonster ? ", as the monster with five stars" : "");
+    fmt::print("{}{}\n", level.start, asMonster ? kAsMonster : "");
     playtest::Playtest game({});
     game.session.launch();
     game.session.passSplash();
@@ -146,9 +148,17 @@ bool afresh(const std::function<bool()>& measure) {
 
 } // namespace
 
-int main() {
-    bool met = afresh(measurePlatform);
-    for (const Level& level : kHeaviestLevels) met &= afresh([&] { return measureLevel(level); });
-    met &= afresh([] { return measureLevel(*std::rbegin(kHeaviestLevels), true); });
-    return afresh(measureSceneChanges) && met ? 0 : 1;
+/// With an argument, measures only the scenarios whose name holds it, e.g. `benchmarks "five stars"`.
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
+    const auto chosen = [&](const std::string& name) { return name.find(only) != std::string::npos; };
+    const auto levelName = [](const Level& level, bool asMonster) {
+        return std::string(level.start) + (asMonster ? kAsMonster : "");
+    };
+    bool met = !chosen("platform") || afresh(measurePlatform);
+    for (const Level& level : kHeaviestLevels)
+        if (chosen(levelName(level, false))) met &= afresh([&] { return measureLevel(level); });
+    if (chosen(levelName(*std::rbegin(kHeaviestLevels), true)))
+        met &= afresh([] { return measureLevel(*std::rbegin(kHeaviestLevels), true); });
+    return (!chosen("scene changes") || afresh(measureSceneChanges)) && met ? 0 : 1;
 }

@@ -7,7 +7,9 @@
 namespace brontar {
 namespace {
 
-constexpr int kTilesInAStep = 1;
+/// A tile takes several milliseconds to build: counted by frames rather than steps, so that a frame running two steps
+/// (as the one after a slow frame does) is not slowed twice over.
+constexpr int kTilesInAFrame = 1;
 
 } // namespace
 
@@ -46,6 +48,6 @@ int Navigation::tileCount() const {
     return count;
 }
 
-void Navigation::step() { tileBudget_ = kTilesInAStep; }
+void Navigation::beginFrame() { tileBudget_ = kTilesInAFrame; }
 
 } // namespace brontar

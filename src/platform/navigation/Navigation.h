@@ -52,7 +52,7 @@ public:
 
     int tileCount() const;
 
-    void step() override;
+    void beginFrame() override;
     void sceneChanged() override { configure({}); }
 
 private:
@@ -63,7 +63,7 @@ private:
     NavSettings settings_;
     std::map<int, std::unique_ptr<NavMesh>> meshes_;
     std::vector<NavAgent*> agents_;
-    /// Agents share it, so that a long way is prepared over several steps.
+    /// Agents share it, so that a long way is prepared over several frames.
     int tileBudget_ = 0;
 };
 

@@ -60,6 +60,14 @@ TEST_F(NavigationTest, ACarCrossesACityByRoadAndStopsDeadShortOfItsGoal) {
     EXPECT_EQ(car.velocity(), kZero);
 }
 
+TEST_F(NavigationTest, AFrameOfManyStepsBuildsNoMoreTilesThanAQuickOne) {
+    agent({0, 0, 0}, {300, 0, 0});
+    for (int frame = 1; frame <= 3; ++frame) {
+        world.runFrame(0.1); // Five steps, as after a stall.
+        EXPECT_EQ(navigation.tileCount(), frame);
+    }
+}
+
 TEST_F(NavigationTest, AGapTakesOnlyThoseWhoFitAndAFallenWallOpensTheWay) {
     Collider& wall = block({-11, 0, 0}, {20, 3, 0.1f});
     block({11, 0, 0}, {20, 3, 0.1f});
