@@ -4,6 +4,8 @@
 #include "ADstuff/AppSettings.h"
 #include "ADstuff/MainAdsManagerController.h"
 #include "ADstuff/drivers/Adscaller.h"
+#include "ADstuff/promotion/FullScreen_IntersController.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Store.h"
 
@@ -24,6 +26,17 @@ void askForBreak() {
 
 void askForRunnerBreak() {
     if (Adscaller::instance) Adscaller::instance->on_GP_AD();
+}
+
+bool breakOnScreen() {
+    const Ref<Adscaller>& ads = Adscaller::instance;
+    return ads && (ads->interstitialOnScreen() || ads->scenes().isLoaded(FullScreen_IntersController::kScene));
+}
+
+Routine waitForBreakToClose() {
+    // Our own interstitial is a scene, which is only there from the end of the frame that asked for it.
+    co_await waitFrame();
+    while (breakOnScreen()) co_await waitFrame();
 }
 
 bool askForVideo(Component& owner, std::function<void()> onReward) {

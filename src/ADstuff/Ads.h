@@ -15,6 +15,10 @@ void sendAndLogEvent(World& world, const std::string& name);
 void askForBreak();
 /// The same at the end of a runner level: `Adscaller::on_GP_AD`.
 void askForRunnerBreak();
+/// While a break's interstitial, a network's or our own, is on screen or on its way there.
+bool breakOnScreen();
+/// Waits for the break asked for in this frame, if one comes, to close. A video asked for meanwhile would not open.
+Routine waitForBreakToClose();
 
 /// Clears the broker's event, subscribes `onReward` and asks for a video; true if one is coming. The reward comes at
 /// most once, only while `owner` lives, and perhaps while the video still covers the game.

@@ -72,6 +72,7 @@ public:
     /// False when no video can be shown.
     bool show_AdmobVideo();
     bool videoOnScreen() const { return videoShowing_; }
+    bool interstitialOnScreen() const { return interstitialShowing_; }
 
     void DestroyAllAdMobAds();
 

@@ -119,8 +119,9 @@ void Adscaller::presentInterstitial() {
         AdIDs::Check_FocusAd = true;
         if (!AdIDs::AdmbOnly) logVerbose("elseCheck_FocusAd = true");
     }
-    if (AdIDs::AdmbOnly) AdmobMedAdscaller::Instance->show_AdmobInsterstitial_MNF();
-    else interstitial_->show();
+    if (AdIDs::AdmbOnly) return AdmobMedAdscaller::Instance->show_AdmobInsterstitial_MNF();
+    interstitialShowing_ = true;
+    interstitial_->show();
 }
 
 float Adscaller::GetDaysPassed() const {
@@ -130,7 +131,7 @@ float Adscaller::GetDaysPassed() const {
 void Adscaller::prepareInterstitials() {
     if (AdIDs::Ads_Off || !AdIDs::Check_AD_Int || AdIDs::AdmbOnly) return;
     const auto loadNext = [this] {
-        isAdloading_inster = false;
+        isAdloading_inster = interstitialShowing_ = false;
         LoadInterstitial();
     };
     AdEvents events;
@@ -197,6 +198,10 @@ bool Adscaller::ShowRewardedAd() {
 }
 
 bool Adscaller::videoOnScreen() const { return videoShowing_ || AdmobMedAdscaller::Instance->videoOnScreen(); }
+
+bool Adscaller::interstitialOnScreen() const {
+    return interstitialShowing_ || AdmobMedAdscaller::Instance->interstitialOnScreen();
+}
 
 void Adscaller::prepareRewardedAds() {
     if (AdIDs::Ads_Off || !AdIDs::Check_AD_Vd || AdIDs::AdmbOnly) return;

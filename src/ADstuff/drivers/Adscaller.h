@@ -41,6 +41,8 @@ public:
     /// For the broker. True only when a video is on its way to the screen.
     bool ShowRewardedAd();
     bool videoOnScreen() const;
+    /// From an interstitial's showing until it has closed or failed to open, on either network.
+    bool interstitialOnScreen() const;
 
     // The stand-in banner and medium rectangle.
 
@@ -111,7 +113,7 @@ private:
     int temcountapopn = 0;
     bool isAdloading_inster = false, isAdloading_vd = false;
     bool isBannerShowing = false, isMRecShowing = false;
-    bool videoShowing_ = false;
+    bool interstitialShowing_ = false, videoShowing_ = false;
 };
 
 } // namespace brontar

@@ -67,9 +67,8 @@ float PlayerUserControls::steering() {
 void PlayerUserControls::OnRageButtonClick() { m_ColliderScript->GoRage(); }
 
 void PlayerUserControls::OnFireBreathsButtonClick() {
-    if (m_ColliderScript->firebreathTime > 0) return;
     if (saved().firebreathCount <= 0) return FirebreathReward();
-    if (m_ColliderScript->rageTime > 0) return;
+    if (m_ColliderScript->firebreathTime > 0 || m_ColliderScript->rageTime > 0) return;
     m_Character->m_Speed = 0;
     Animator& animator = *object().get<Animator>();
     animator.setFloat("FireBreathTime", kFireBreathParameter);

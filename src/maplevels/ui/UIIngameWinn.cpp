@@ -97,11 +97,17 @@ void UIIngameWinn::FillTasks() {
 }
 
 void UIIngameWinn::OnRewardedWatchClick() {
+    add();
     x2Button->interactable = false;
     waitForRewardedVideoResultFlag = true;
-    run(ads::watchVideo(
-        *this, [this] { OnRewardedVideoFinished(); }, [this](bool paid) { OnRewardedVideoClosed(paid); }));
+    run(watchAfterTheBreak());
     run(showDoubling());
+}
+
+Routine UIIngameWinn::watchAfterTheBreak() {
+    co_await ads::waitForBreakToClose();
+    co_await ads::watchVideo(
+        *this, [this] { OnRewardedVideoFinished(); }, [this](bool paid) { OnRewardedVideoClosed(paid); });
 }
 
 Routine UIIngameWinn::showDoubling() {

@@ -36,7 +36,7 @@ public:
     void OnInit() override;
     /// Earns the stars, pays and saves.
     void FillTasks();
-    /// Asks for the video that doubles the pay.
+    /// A break, then the video that doubles the pay.
     void OnRewardedWatchClick();
     void OnRewardedVideoFinished();
     void OnRewardedVideoClosed(bool isFinished);
@@ -53,6 +53,8 @@ private:
     };
     std::vector<Row> judgeRun();
     void addRow(const Row& row);
+    /// The video opens only once the break is over.
+    Routine watchAfterTheBreak();
     Routine showDoubling();
 
     int rewardTotal = 0;

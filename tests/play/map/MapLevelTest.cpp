@@ -7,6 +7,7 @@
 #include "maplevels/GamesManager.h"
 #include "maplevels/monster/BuildingsController.h"
 #include "maplevels/monster/Enemies.h"
+#include "maplevels/monster/FireBreaths.h"
 #include "maplevels/monster/LandingsPlatform.h"
 #include "maplevels/monster/PlayerUserControls.h"
 #include "maplevels/monster/UtilityControllers.h"
@@ -16,6 +17,9 @@ namespace brontar::maplevels {
 namespace {
 
 using Type = LevelTasksTypes;
+
+/// Past the spacing that the ads layer keeps after it starts.
+constexpr double kPastTheAdSpacing = 16;
 
 class MapLevelTest : public MapTest {
 protected:
@@ -290,6 +294,40 @@ TEST_F(MapLevelTest, AVideoDoublesThePayAndContinueUnlocksTheNextLevelOrEndsOnTh
     winAtOnce();
     tap("Continue");
     waitForScene("MenuMap");
+}
+
+TEST_F(MapLevelTest, TheX2ButtonIsABreakAndOnlyOnceThatHasClosedTheVideoThatDoublesThePay) {
+    startStanding("2");
+    wait(kPastTheAdSpacing);
+    winAtOnce();
+    const int total = onDisk().coinCount;
+    journal().take(Channel::Ads);
+    tap("x2Button");
+    wait(4);
+    std::vector<std::string> fullScreen = journal().take(Channel::Ads);
+    std::erase(fullScreen, "banner");
+    EXPECT_THAT(fullScreen, testing::ElementsAre("interstitial", "rewarded"));
+    EXPECT_EQ(onDisk().coinCount, 2 * total);
+    EXPECT_EQ(textOf("totalText"), "Total: " + toText(2 * total));
+}
+
+TEST_F(MapLevelTest, ALastChargeSpentOffersItsRefillBeforeTheFireBreathHasRunOut) {
+    for (const int charges : {1, 2}) {
+        givenSave(R"("firebreathCount":)" + toText(charges));
+        startStanding("2");
+        tap("fireBreathButton");
+        waitUntil(
+            "the flame to go out", [&] { return !monster().fireBreath->object().active(); }, 5);
+        ASSERT_GT(monster().firebreathTime, 0);
+        journal().take(Channel::Ads);
+        tap("fireBreathButton");
+        wait(2);
+        const bool offered = charges == 1;
+        EXPECT_EQ(journal().mentions(Channel::Ads, "rewarded"), offered) << charges;
+        EXPECT_EQ(saved().firebreathCount, offered ? 2 : 1) << charges;
+        EXPECT_FALSE(monster().fireBreath->object().active()) << charges;
+        quit();
+    }
 }
 
 TEST_F(MapLevelTest, ALootboxPaysAfterItsVideo) {
