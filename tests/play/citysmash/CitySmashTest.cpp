@@ -49,12 +49,12 @@ class CitySweep : public CitySmash, public testing::WithParamInterface<int> {};
 TEST_P(CitySweep, TheBotWinsByTouch) {
     play("start city " + toText(GetParam()));
     EXPECT_EQ(autoplay(), "won");
-    // The first levels are won with health to spare, and the last ones only just.
+    // The first levels are won with health to spare, and the last ones with much less, by a bot that rages non-stop.
     const float healthLeft = monster().HealthAmount / monster().HealthMax;
     if (GetParam() <= 3) {
         EXPECT_GT(healthLeft, 0.8f);
     } else if (GetParam() > kCityLevelCount - 5) {
-        EXPECT_LT(healthLeft, 0.4f);
+        EXPECT_LT(healthLeft, 0.65f);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Level, CitySweep, testing::Range(1, kCityLevelCount + 1), testing::PrintToStringParamName());
@@ -232,6 +232,19 @@ TEST_F(CitySmash, AVideoRefillsTheFireAndCostsNeitherHealthNorTime) {
     play("tap AdClose\n wait 1");
     EXPECT_LT(standing().second, before.second);
     EXPECT_EQ(textOf("powerText"), "3");
+}
+
+TEST_F(CitySmash, ARageCanBeStartedAgainAtAnyTimeAndLastsFiveSecondsFromTheLastTap) {
+    startLevel(1);
+    play("tap Rage\nwait 2");
+    ASSERT_TRUE(canTouch("Rage")) << "during a rage";
+    play("tap Rage\nframes 1");
+    EXPECT_NEAR(monster().rageTime, Player_Controller::kRageSeconds, 0.1f);
+    waitUntil(
+        "the rage to end", [] { return !monster().raging(); }, 6);
+    ASSERT_TRUE(canTouch("Rage")) << "as a rage ends";
+    play("tap Rage\nframes 1");
+    EXPECT_TRUE(monster().raging());
 }
 
 TEST_F(CitySmash, LooseBarrelsLeapFromTheMonstersFeet) {
