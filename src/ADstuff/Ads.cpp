@@ -30,7 +30,11 @@ void askForRunnerBreak() {
 
 bool breakOnScreen() {
     const Ref<Adscaller>& ads = Adscaller::instance;
-    return ads && (ads->interstitialOnScreen() || ads->scenes().isLoaded(FullScreen_IntersController::kScene));
+    if (!ads) return false;
+    if (ads->interstitialOnScreen()) return true;
+    // Our own stays loaded, but hidden, when its picture cannot be had.
+    return ads->scenes().isLoaded(FullScreen_IntersController::kScene) &&
+           ads->world().first<FullScreen_IntersController>();
 }
 
 Routine waitForBreakToClose() {

@@ -141,9 +141,11 @@ TEST_F(ConfigurationTest, TheDownloadedStagesBringARotatingIconAndTheHouseInters
     ads::askForBreak();
     EXPECT_EQ(play("wait 1")["additive"], Json({"FullScrenInstertitial"}));
     EXPECT_EQ(widthShownIn("HouseAd"), 15);
+    EXPECT_TRUE(ads::breakOnScreen());
     play("tap FullScreen_IntersController.on_ClickAdButton");
     EXPECT_THAT(journal().take(Channel::Links), ElementsAre("market://details?id=com.big"));
     EXPECT_THAT(play("tap AdClose\n state")["additive"], IsEmpty());
+    EXPECT_FALSE(ads::breakOnScreen());
     EXPECT_EQ(server.requests().size(), 6) << "a cached picture is never fetched again";
 }
 
