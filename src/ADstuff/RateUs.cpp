@@ -42,8 +42,6 @@ void RateUs::RateUsStart(int index) {
     rate = index + 1 >= kLeastGoodStars;
     logInfo(rate ? "User gave 3 or more stars" : "User gave less than 3");
     lightStars(index + 1);
-    // A change of mind before the panel closes is still one rating.
-    stop<&RateUs::settleRating>();
     run<&RateUs::settleRating>();
 }
 

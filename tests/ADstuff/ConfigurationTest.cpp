@@ -149,7 +149,7 @@ TEST_F(ConfigurationTest, TheDownloadedStagesBringARotatingIconAndTheHouseInters
     EXPECT_EQ(server.requests().size(), 6) << "a cached picture is never fetched again";
 }
 
-TEST_F(ConfigurationTest, ABrokenPictureIsNotCachedAndADamagedCacheIsFetchedAgain) {
+TEST_F(ConfigurationTest, ABrokenPictureIsNotCachedAndADamagedCacheHidesItsIconUnfetched) {
     writeFileSafely(dataFolder.path() / "com.a#icon.png", "damaged");
     serveChain(fmt::format("PakgeA='{}' PakgeB='{}/com.b.png' PakgeC='{}' CheckAdIcon='T'", promote("com.a", 11),
                            server.serve("/broken", "<html>"), promote("com.c", 12)),
@@ -157,9 +157,11 @@ TEST_F(ConfigurationTest, ABrokenPictureIsNotCachedAndADamagedCacheIsFetchedAgai
     reachMenu();
     EXPECT_TRUE(logged("Icon not find."));
     EXPECT_FALSE(cached("com.b#icon.png") || AdIDs::icon_iterate);
-    EXPECT_EQ(widthShownIn("PromotedIcon"), 11);
+    EXPECT_TRUE(logged("icon not find"));
+    EXPECT_FALSE(onScreen("PromotedIcon"));
     play("wait 20");
     EXPECT_FALSE(cached("com.b#icon.png"));
+    EXPECT_THAT(server.requests(), testing::Not(testing::Contains("/11")));
 }
 
 TEST_F(ConfigurationTest, DownloadedDeviceListsTakeEffectAtTheMenuAndABlankFragmentMatchesNothing) {

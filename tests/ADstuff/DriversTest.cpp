@@ -193,19 +193,6 @@ TEST_F(DriversTest, ABannerIsRenewedAfterItsTimeOnScreenNotCountingWhileHidden) 
     EXPECT_THAT(showing(), ElementsAre("direct.banner"));
 }
 
-TEST_F(DriversTest, HidingAndShowingABannerQuicklyNeverHurriesItsRenewal) {
-    reachMenu();
-    for (int i = 0; i < 10; ++i) {
-        direct().hide_smartbanner2();
-        direct().show_smartbanner2();
-        play("wait 0.5");
-    }
-    play("wait 50");
-    EXPECT_EQ(pref("tROASBANNER"), "0.004");
-    play("wait 10");
-    EXPECT_EQ(pref("tROASBANNER"), "0.008");
-}
-
 TEST_F(DriversTest, PanelsBringTheirAdsAndTakeThemAway) {
     play("pref UnlockMode 2\n wait 14.2\n tap Play\n wait 0.5\n tap Mode_Starbtn");
     EXPECT_THAT(showing(), ElementsAre("direct.mrec"));

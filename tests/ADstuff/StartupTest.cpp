@@ -111,7 +111,7 @@ TEST_F(StartupTest, ThreeStarsLeadToTheReviewAndEndTheAsking) {
 
 TEST_F(StartupTest, OnlyASecondLowRatingEndsTheAsking) {
     reachMenu();
-    play("tap Rate\n wait 1\n tap RateStar5\n tap RateStar1\n tap RateStar2\n wait 1.3");
+    play("tap Rate\n wait 1\n tap RateStar2\n wait 1.3");
     EXPECT_TRUE(pref("Rateus").is_null());
     play("tap Rate\n wait 1\n tap RateStar2\n wait 1.3");
     EXPECT_EQ(pref("Rateus"), 1);

@@ -106,7 +106,7 @@ private:
 
     template <auto Counting>
     RenewingView::Counter counter() {
-        return {[this] { run<Counting>(); }, [this] { stop<Counting>(); }};
+        return {[this] { run<Counting>(); }};
     }
 
     RenewingView banner1_{{bannerView1, checkisbanner1, checkingbanad1, banner1show, check_ban_st1, indx1, Cr_Check1,

@@ -205,9 +205,8 @@ bool Adscaller::interstitialOnScreen() const {
 
 void Adscaller::prepareRewardedAds() {
     if (AdIDs::Ads_Off || !AdIDs::Check_AD_Vd || AdIDs::AdmbOnly) return;
-    const auto afterShowing = [this] {
+    const auto loadNext = [this] {
         isAdloading_vd = videoShowing_ = false;
-        show_smartbanner();
         LoadRewardedAd();
     };
     AdEvents events;
@@ -219,16 +218,17 @@ void Adscaller::prepareRewardedAds() {
         isAdloading_vd = false;
         logVerbose("MaxRewarded ad failed to load with error code: " + error.name());
     };
-    events.openFailed = [afterShowing](const AdError& error) {
+    events.openFailed = [loadNext](const AdError& error) {
         logVerbose("MaxRewarded ad failed to display with error code: " + error.name());
-        afterShowing();
+        loadNext();
     };
     events.opened = [] { logVerbose("MaxRewarded ad displayed"); };
     events.clicked = [] { logVerbose("MaxRewarded ad clicked"); };
     events.rewarded = [] { logVerbose("MaxRewarded ad received reward"); };
-    events.closed = [afterShowing] {
+    events.closed = [this, loadNext] {
         logVerbose("MaxRewarded ad dismissed");
-        afterShowing();
+        show_smartbanner();
+        loadNext();
     };
     // The player is paid when we are, so also for a video closed early.
     events.paid = [this](const AdPayment& payment) {

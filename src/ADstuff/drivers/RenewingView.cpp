@@ -68,9 +68,9 @@ void RenewingView::startCounting() {
 void RenewingView::stopCounting() {
     f_.savedSeconds = f_.secondsOnScreen;
     f_.counting = false;
-    // The routine is stopped, not left to notice: one still in its wait when the view is shown again would count
-    // beside the new one, and the view would be renewed early.
-    if (!std::exchange(f_.noRoutine, true)) counter_.stop();
+    // The routine notices by itself and ends. One still in its wait when the view is shown again counts on beside the
+    // new one.
+    f_.noRoutine = true;
 }
 
 Routine RenewingView::countOnScreen(bool& due) {

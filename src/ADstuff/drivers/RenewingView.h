@@ -28,9 +28,9 @@ public:
         /// The seconds after which it is renewed, read afresh each time counting starts.
         int& limitSeconds;
     };
-    /// The driver's counting routine, started and stopped by its name.
+    /// Starts the driver's counting routine by its name.
     struct Counter {
-        std::function<void()> start, stop;
+        std::function<void()> start;
     };
 
     RenewingView(Fields fields, Counter counter) : f_(fields), counter_(std::move(counter)) {}

@@ -53,8 +53,11 @@ Routine loadPicture(World& world, std::string entry, std::string key, TexturePtr
     picture = nullptr;
     const auto file = cacheFileOf(world, entry, key);
     if (!file) co_return;
-    if (const auto bytes = readFile(*file)) picture = decode(*bytes);
-    if (picture) co_return;
+    // A cached entry is never downloaded again.
+    if (const auto bytes = readFile(*file)) {
+        picture = decode(*bytes);
+        co_return;
+    }
 
     const auto download = world.use<Web>().get(addressOf(entry));
     while (!download->done) co_await waitFrame();

@@ -27,7 +27,7 @@ std::string addressOf(const std::string& entry);
 
 /// Sets `cached` to whether the picture is in the cache, after downloading it if it was not.
 Routine cachePicture(World& world, std::string entry, std::string key, bool& cached);
-/// Sets `picture`, from the cache or else from a download; to nothing if neither gives one.
+/// Sets `picture`, from the cache if the file is there, else from a download; to nothing if that gives none.
 Routine loadPicture(World& world, std::string entry, std::string key, TexturePtr& picture);
 
 } // namespace brontar::promotion
