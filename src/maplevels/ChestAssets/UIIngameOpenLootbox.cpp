@@ -74,8 +74,8 @@ void UIIngameOpenLootbox::ApplyRewards() {
         notice.ShowInfo("+" + toText(kRadiationReward) + " RADS!");
         logInfo("Radiation gottttttttt");
     } else {
+        // The fire button shows the new count at its next refresh.
         saved().firebreathCount += kFirebreathReward;
-        PlayerCollidersScripts::instance->UpdateFirebreathButton();
         notice.ShowInfo("+" + toText(kFirebreathReward) + " FIREBREATH!");
         logInfo("Firebreath gottttttttt");
     }

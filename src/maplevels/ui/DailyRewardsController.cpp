@@ -19,8 +19,7 @@ void DailyRewardsController::onStart() {
 Routine DailyRewardsController::UpdateTimer() {
     for (;;) {
         UpdateTime();
-        // In real time, since the window that shows the countdown stops the game's.
-        co_await waitRealSeconds(1);
+        co_await waitSeconds(1);
     }
 }
 

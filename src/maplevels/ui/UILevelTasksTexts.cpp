@@ -37,8 +37,6 @@ void UILevelTasksTexts::onStart() {
 }
 
 void UILevelTasksTexts::UpdateValue(const TaskStats& stats, LevelTasksTypes lastUpdatedStat) {
-    // No army comes in free play, so there is nothing to announce.
-    if (playedLevel().freeplay) return;
     const std::vector<LevelTasks>& tasks = playedLevel().tasks;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         if (tasks[i].type == LevelTasksTypes::None) continue;

@@ -56,7 +56,7 @@ void Building::onStart() {
 }
 
 void Building::Onhexagonfx() {
-    if (Hexagonefx && !fallen_) Hexagonefx->setActive(true);
+    if (Hexagonefx) Hexagonefx->setActive(true);
 }
 
 void Building::HandleUpdate(float hitAmount, Vec3 direction) {

@@ -161,9 +161,11 @@ TEST_F(MapScreenTest, TheDailyRewardWaitsADayAndItsWeekComesRound) {
     tap("Daily");
     tap("Collect");
     tap("Daily");
+    const std::string shown = textOf("cooldownText");
+    EXPECT_THAT(shown, testing::AnyOf("24:00\n00", testing::StartsWith("23:59\n5")));
     wait(2.5);
     EXPECT_FALSE(canTouch("Collect"));
-    EXPECT_THAT(textOf("cooldownText"), testing::StartsWith("23:59\n5"));
+    EXPECT_EQ(textOf("cooldownText"), shown) << "the window stops the game's time, and its countdown with it";
     tap("Close");
 
     play("device clock 86380\nwait 2");
