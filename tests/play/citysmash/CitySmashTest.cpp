@@ -49,12 +49,12 @@ class CitySweep : public CitySmash, public testing::WithParamInterface<int> {};
 TEST_P(CitySweep, TheBotWinsByTouch) {
     play("start city " + toText(GetParam()));
     EXPECT_EQ(autoplay(), "won");
-    // The first levels are won with health to spare, and the last ones with much less, by a bot that rages non-stop.
+    // The first levels are won with health to spare, and the last ones only just.
     const float healthLeft = monster().HealthAmount / monster().HealthMax;
     if (GetParam() <= 3) {
         EXPECT_GT(healthLeft, 0.8f);
     } else if (GetParam() > kCityLevelCount - 5) {
-        EXPECT_LT(healthLeft, 0.65f);
+        EXPECT_LT(healthLeft, 0.4f);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Level, CitySweep, testing::Range(1, kCityLevelCount + 1), testing::PrintToStringParamName());
