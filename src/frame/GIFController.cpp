@@ -8,8 +8,6 @@ void GIFController::onEnable() {
 }
 
 void GIFController::StartWorking() {
-    // A call left over from an earlier showing must not set a second animation going beside this one.
-    stop<&GIFController::Animation>();
     if (object().active()) run<&GIFController::Animation>();
 }
 

@@ -98,8 +98,7 @@ void MainMenuController::GameplayLoad(int level) {
 
 void MainMenuController::LoadingOn() {
     ButtonClick();
-    // Two fingers can press two start buttons at once.
-    if (!LoadingPanel->activeSelf()) run(startMode());
+    run(startMode());
 }
 
 Routine MainMenuController::startMode() {
@@ -140,10 +139,7 @@ void MainMenuController::SceneOn(int ran) {
 
 void MainMenuController::SceneRandom() { SceneOn(random().between(0, 5)); }
 
-void MainMenuController::ButtonClick() {
-    // One button may run several operations that click.
-    if (std::exchange(lastClickFrame_, clock().frame()) != clock().frame()) AudioClipManager::playIfPresent("Click");
-}
+void MainMenuController::ButtonClick() { AudioClipManager::playIfPresent("Click"); }
 
 void MainMenuController::AdCall() { ads::askForBreak(); }
 

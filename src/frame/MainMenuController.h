@@ -136,8 +136,6 @@ private:
     void CashDoubleSP();
     void AfterRewardCash();
     Routine unlockCurrentLevel();
-
-    std::uint64_t lastClickFrame_ = ~std::uint64_t{0};
 };
 
 } // namespace brontar

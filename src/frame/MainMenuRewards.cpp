@@ -97,8 +97,6 @@ void MainMenuController::offObjectWV() { run(unlockCurrentLevel()); }
 Routine MainMenuController::unlockCurrentLevel() {
     const int index = Current;
     co_await waitSeconds(kLevelUnlockDelaySeconds);
-    // A second video for the same level must not count as another level.
-    if (Levels.at(std::size_t(index))->get<ui::Button>()->interactable) co_return;
     openLevel(index);
     offerLevelVideo(index + 1);
     raise(prefs(), keys::kUnlockLevel, 1, int(Levels.size()) - 1);
