@@ -1,4 +1,4 @@
-// The rage button, with a gauge of the rage's time left. A rage can be started again at any time.
+// The rage button: it has to fill up again after each rage.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -7,16 +7,23 @@ namespace brontar {
 
 class Player_Controller;
 namespace ui {
+class Button;
 class Image;
 } // namespace ui
 
 class RageControl : public Component {
 public:
     Ref<Player_Controller> monster;
-    /// Full between rages, and empties as one runs.
+    Ref<ui::Button> button;
+    /// Empties during a rage and fills after it.
     Ref<ui::Image> gauge;
+    /// Scaled.
+    float rechargeSeconds = 12;
 
     void onFrame() override;
+
+private:
+    float charge_ = 1;
 };
 
 } // namespace brontar

@@ -234,19 +234,6 @@ TEST_F(CitySmash, AVideoRefillsTheFireAndCostsNeitherHealthNorTime) {
     EXPECT_EQ(textOf("powerText"), "3");
 }
 
-TEST_F(CitySmash, ARageCanBeStartedAgainAtAnyTimeAndLastsFiveSecondsFromTheLastTap) {
-    startLevel(1);
-    play("tap Rage\nwait 2");
-    ASSERT_TRUE(canTouch("Rage")) << "during a rage";
-    play("tap Rage\nframes 1");
-    EXPECT_NEAR(monster().rageTime, Player_Controller::kRageSeconds, 0.1f);
-    waitUntil(
-        "the rage to end", [] { return !monster().raging(); }, 6);
-    ASSERT_TRUE(canTouch("Rage")) << "as a rage ends";
-    play("tap Rage\nframes 1");
-    EXPECT_TRUE(monster().raging());
-}
-
 TEST_F(CitySmash, LooseBarrelsLeapFromTheMonstersFeet) {
     startLevel(1);
     Object& barrels = world().first<Explosion>()->object();

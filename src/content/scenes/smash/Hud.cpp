@@ -74,8 +74,8 @@ void addRageButton(Object& controls, Player_Controller& monster) {
     RageControl& rage = controls.add<RageControl>();
     rage.monster = monster;
     rage.gauge = dial(controls, "RageGauge", at(kBottomRight, corner + Vec2{10, -10}, {124, 124}), kYellowTone);
-    holdButton(controls, "Rage", at(kBottomRight, corner, {104, 104}), kRedTone, Icon::Rage,
-               action<&Player_Controller::Sprint>(monster));
+    rage.button = holdButton(controls, "Rage", at(kBottomRight, corner, {104, 104}), kRedTone, Icon::Rage,
+                             action<&Player_Controller::Sprint>(monster));
 }
 
 void addFireButton(Object& controls, GamePlay_Handler& level, Player_Controller& monster) {
