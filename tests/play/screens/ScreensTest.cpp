@@ -1,4 +1,5 @@
 #include "ADstuff/screens/AdPanels.h"
+#include "maplevels/ui/UIIngameEnding.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/local/StandInHost.h"
 #include "platform/ui/Inspection.h"
@@ -46,14 +47,36 @@ protected:
     /// The screen as it stands, then with each of its hidden windows shown alone.
     void judgeWithWindows() {
         judge("");
-        for (Object* window : hiddenWindows()) {
-            std::vector<Object*> switched;
-            for (Object* above = window; above && !above->active(); above = above->parent())
-                if (!above->activeSelf()) switched.push_back(above);
-            for (Object* each : switched) each->setActive(true);
+        for (const Ref<Object>& window : hiddenWindows()) {
+            if (!window) continue; // Gone with one shown before.
+            // A hidden panel that holds the window is shown in place of the panels beside it.
+            std::vector<Ref<Object>> switched, covered;
+            for (Object* above = window.get(); above && !above->active(); above = above->parent())
+                if (!above->activeSelf()) {
+                    switched.emplace_back(above);
+                    if (above != window.get() && above->parent())
+                        for (Object* beside : above->parent()->children())
+                            if (beside != above && beside->activeSelf()) covered.emplace_back(beside);
+                }
+            for (const Ref<Object>& each : covered)
+                if (each) each->setActive(false);
+            for (const Ref<Object>& each : switched)
+                if (each) each->setActive(true);
             play("wait 0.6"); // It pops in.
-            judge(window->name);
-            for (Object* each : switched) each->setActive(false);
+            // A level's result shows one of its two endings.
+            if (const Ref<maplevels::UIIngameEnding> ending = window->get<maplevels::UIIngameEnding>();
+                ending && ending->frameWin && ending->frameLose)
+                for (Object* shown : {ending->frameWin.get(), ending->frameLose.get()}) {
+                    Object* other = shown == ending->frameWin.get() ? ending->frameLose.get() : ending->frameWin.get();
+                    other->setActive(false);
+                    judge(window->name + " " + shown->name);
+                    other->setActive(true);
+                }
+            else judge(window->name);
+            for (const Ref<Object>& each : switched)
+                if (each) each->setActive(false);
+            for (const Ref<Object>& each : covered)
+                if (each) each->setActive(true);
         }
     }
 
@@ -64,7 +87,9 @@ protected:
         const float floorScale = across / 720;
         const ui::PixelRect screen{0, 0, world().screen().size().x, world().screen().size().y};
         const std::vector<ui::WidgetInfo> widgets = ui::listWidgets(world());
-        std::vector<ui::WidgetInfo> controls, texts, adStrips;
+        std::vector<ui::WidgetInfo> adStrips;
+        // Of those that a player can see and touch.
+        std::vector<std::size_t> controls, texts;
         for (std::size_t index = 0; index < widgets.size(); ++index) {
             const ui::WidgetInfo& info = widgets[index];
             if (!info.inView) continue;
@@ -81,20 +106,24 @@ protected:
                 ADD_FAILURE() << context << ": " << info.name << " is " << w << " x " << h << " px";
             if (info.name == "AdStrip") adStrips.push_back(info);
             else if (underPanel(widgets, index)) continue;
-            else if (control) controls.push_back(info);
+            else if (control) controls.push_back(index);
             else if (info.text && !info.text->empty() && drawn(*info.object) && !inAdStrip(*info.object))
-                texts.push_back(info);
+                texts.push_back(index);
         }
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const ui::WidgetInfo& control = controls[i];
-            for (std::size_t j = i + 1; j < controls.size(); ++j)
-                if (overlap(control, controls[j]))
-                    ADD_FAILURE() << context << ": " << control.name << " and " << controls[j].name << " overlap";
-            for (const ui::WidgetInfo& text : texts)
-                if (!text.object->isWithin(*control.object) && !coversOwner(control, text) &&
+        for (auto one = controls.begin(); one != controls.end(); ++one) {
+            const ui::WidgetInfo& control = widgets[*one];
+            for (auto other = one + 1; other != controls.end(); ++other)
+                if (overlap(control, widgets[*other]))
+                    ADD_FAILURE() << context << ": " << control.name << " and " << widgets[*other].name << " overlap";
+            for (const std::size_t index : texts) {
+                const ui::WidgetInfo& text = widgets[index];
+                // A text that the control hides whole, drawn under it, is out of sight until the control goes.
+                const bool hidden = index < *one && covers(control.rect, text.rect);
+                if (!hidden && !text.object->isWithin(*control.object) && !coversOwner(control, text) &&
                     touches(control.rect, text.rect))
                     ADD_FAILURE() << context << ": " << control.name << " and the text " << text.name << " \""
                                   << *text.text << "\" overlap";
+            }
             for (const ui::WidgetInfo& strip : adStrips)
                 if (touches(control.rect, strip.rect))
                     ADD_FAILURE() << context << ": " << control.name << " lies under the ad strip at " << strip.rect.x
@@ -181,11 +210,11 @@ private:
         return false;
     }
     /// Those of the loaded scenes: every switched-off root of a window (it holds a backdrop and a body).
-    std::vector<Object*> hiddenWindows() {
-        std::vector<Object*> found;
+    std::vector<Ref<Object>> hiddenWindows() {
+        std::vector<Ref<Object>> found;
         const std::function<void(Object&)> visit = [&](Object& object) {
             if (!object.activeSelf() && object.findChild("Backdrop") && object.findChild("Body"))
-                found.push_back(&object);
+                found.emplace_back(object);
             for (Object* child : object.children()) visit(*child);
         };
         for (const auto& scene : world().scenes().loaded())
@@ -196,7 +225,7 @@ private:
     std::string where_;
 };
 
-TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeAndWhole) {
+TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeWholeAndUncovered) {
     const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
     const std::string places[] = {
         std::string(menu),
@@ -215,6 +244,8 @@ TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeAndWhole) {
         "start world\nuntil PhonePick\nvisit RampZone\nuntil MainControllerOpenWorld.Start_Mission\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
         "until MainControllerOpenWorld.Abort_Mission\nwait 1",
+        "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
+        "until MainControllerOpenWorld.Abort_Mission\nautoplay 150\nuntil MainControllerOpenWorld.Btn_Next\nwait 1",
         "start world\nwait 8\ntap PhonePick\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap CarsApp\nwait 1",
