@@ -69,7 +69,7 @@ Object& addWarning(Handles& handles, Object& portal) {
     Object& notices = screen(*handles.hub.BrontarCube, "PortalNotices", kHudOrder + 1);
     // Under the counters and no wider than they are, so that it leaves the score's stars in sight; above where the
     // portal's waypoint can be.
-    const Place place = at(kTopRight, {-108, -84}, {420, 70});
+    const Place place = at(kTopRight, {-108, -84}, {380, 70});
     auto& script = handles.scene.create("PortalScript").add<BrontorPortalScript>();
     script.portalBrontor = portal;
     script.warningPanel = toast(notices, "warningPanel", "A portal has opened in the city!", Icon::Warning, place);
