@@ -228,6 +228,7 @@ private:
 TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeWholeAndUncovered) {
     const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
     const std::string places[] = {
+        "wait 1",
         std::string(menu),
         menu + std::string("tap Play\nwait 1.5"),
         menu + std::string("tap Play\ntap Mode_Starbtn\nuntil Level1\nwait 1"),
