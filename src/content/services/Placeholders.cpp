@@ -8,8 +8,8 @@ namespace {
 
 using namespace widgets;
 
-/// No control comes this close to the screen's edge. Three fit side by side in portrait.
-constexpr Vec2 kStripSize{240, 32};
+/// Three fit side by side in portrait.
+constexpr Vec2 kStripSize{240, kAdStripHeight};
 constexpr float kNoticeSeconds = 3;
 
 /// Counts an ad down in real time, and then shows that it is over.

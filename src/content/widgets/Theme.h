@@ -30,6 +30,9 @@ inline constexpr Color kSoftText = rgb(0xC9D8FF);
 /// In canvas units. A 4:3 screen 720 pixels high draws the canvas at 0.75 pixels a unit (ui/Canvas.h), and there these
 /// are still 56 pixels for a thumb and 18 for the eye.
 inline constexpr float kSmallestControl = 76, kSmallestText = 24;
+/// A banner is a strip this high in the middle of the bottom edge, in every scene. A control that sits on that edge
+/// where the strip can be keeps `kAboveAdStrip` away from it.
+inline constexpr float kAdStripHeight = 32, kAboveAdStrip = kAdStripHeight + 8;
 
 // Sort orders of canvases. Ads and the notices of the services lie above all of these.
 inline constexpr int kHudOrder = 0;

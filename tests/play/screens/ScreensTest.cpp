@@ -1,4 +1,7 @@
+#include "ADstuff/screens/AdPanels.h"
+#include "maplevels/ui/UIIngameEnding.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/local/StandInHost.h"
 #include "platform/ui/Inspection.h"
 #include "platform/ui/Ui.h"
 #include "support/PlayTest.h"
@@ -32,6 +35,9 @@ protected:
                 world().findByName("OnFootPlayer")->setPosition(world().findByName(line.substr(6))->position() + kUp);
             else if (line.starts_with("until "))
                 waitUntil(line, [&, widget = line.substr(6)] { return canTouch(widget); });
+            else if (line.starts_with("seen "))
+                waitUntil(
+                    line, [&, widget = line.substr(5)] { return onScreen(widget); }, 60);
             else play(line);
         std::string said = commands;
         std::ranges::replace(said, '\n', ';');
@@ -41,24 +47,51 @@ protected:
     /// The screen as it stands, then with each of its hidden windows shown alone.
     void judgeWithWindows() {
         judge("");
-        for (Object* window : hiddenWindows()) {
-            std::vector<Object*> switched;
-            for (Object* above = window; above && !above->active(); above = above->parent())
-                if (!above->activeSelf()) switched.push_back(above);
-            for (Object* each : switched) each->setActive(true);
+        for (const Ref<Object>& window : hiddenWindows()) {
+            if (!window) continue; // Gone with one shown before.
+            // A hidden panel that holds the window is shown in place of the panels beside it.
+            std::vector<Ref<Object>> switched, covered;
+            for (Object* above = window.get(); above && !above->active(); above = above->parent())
+                if (!above->activeSelf()) {
+                    switched.emplace_back(above);
+                    if (above != window.get() && above->parent())
+                        for (Object* beside : above->parent()->children())
+                            if (beside != above && beside->activeSelf()) covered.emplace_back(beside);
+                }
+            for (const Ref<Object>& each : covered)
+                if (each) each->setActive(false);
+            for (const Ref<Object>& each : switched)
+                if (each) each->setActive(true);
             play("wait 0.6"); // It pops in.
-            judge(window->name);
-            for (Object* each : switched) each->setActive(false);
+            // A level's result shows one of its two endings.
+            if (const Ref<maplevels::UIIngameEnding> ending = window->get<maplevels::UIIngameEnding>();
+                ending && ending->frameWin && ending->frameLose)
+                for (Object* shown : {ending->frameWin.get(), ending->frameLose.get()}) {
+                    Object* other = shown == ending->frameWin.get() ? ending->frameLose.get() : ending->frameWin.get();
+                    other->setActive(false);
+                    judge(window->name + " " + shown->name);
+                    other->setActive(true);
+                }
+            else judge(window->name);
+            for (const Ref<Object>& each : switched)
+                if (each) each->setActive(false);
+            for (const Ref<Object>& each : covered)
+                if (each) each->setActive(true);
         }
     }
 
     void judge(const std::string& shown) {
         const std::string context = where_ + (shown.empty() ? "" : " with " + shown);
+        std::vector<Ref<Object>> strips = showAdStrips();
         const float across = float(std::min(world().screen().size().x, world().screen().size().y));
         const float floorScale = across / 720;
         const ui::PixelRect screen{0, 0, world().screen().size().x, world().screen().size().y};
-        std::vector<ui::WidgetInfo> controls;
-        for (ui::WidgetInfo& info : ui::listWidgets(world())) {
+        const std::vector<ui::WidgetInfo> widgets = ui::listWidgets(world());
+        std::vector<ui::WidgetInfo> adStrips;
+        // Of those that a player can see and touch.
+        std::vector<std::size_t> controls, texts;
+        for (std::size_t index = 0; index < widgets.size(); ++index) {
+            const ui::WidgetInfo& info = widgets[index];
             if (!info.inView) continue;
             const auto [x, y, w, h] = info.rect;
             const bool inside =
@@ -68,30 +101,97 @@ protected:
             if (info.textSize && *info.textSize + kSlack / 2 < kSmallestText * floorScale)
                 ADD_FAILURE() << context << ": " << info.name << " \"" << *info.text << "\" is " << *info.textSize
                               << " px";
-            if (info.interactable && *info.interactable && info.object->get<ui::Button>()) {
-                if (std::min(w, h) + kSlack < kSmallestControl * floorScale)
-                    ADD_FAILURE() << context << ": " << info.name << " is " << w << " x " << h << " px";
-                controls.push_back(info);
-            }
+            const bool control = isControl(info);
+            if (control && std::min(w, h) + kSlack < kSmallestControl * floorScale)
+                ADD_FAILURE() << context << ": " << info.name << " is " << w << " x " << h << " px";
+            if (info.name == "AdStrip") adStrips.push_back(info);
+            else if (underPanel(widgets, index)) continue;
+            else if (control) controls.push_back(index);
+            else if (info.text && !info.text->empty() && drawn(*info.object) && !inAdStrip(*info.object))
+                texts.push_back(index);
         }
-        for (std::size_t i = 0; i < controls.size(); ++i)
-            for (std::size_t j = i + 1; j < controls.size(); ++j)
-                if (controls[i].object->parent() == controls[j].object->parent() && overlap(controls[i], controls[j]))
-                    ADD_FAILURE() << context << ": " << controls[i].name << " overlaps " << controls[j].name;
+        for (auto one = controls.begin(); one != controls.end(); ++one) {
+            const ui::WidgetInfo& control = widgets[*one];
+            for (auto other = one + 1; other != controls.end(); ++other)
+                if (overlap(control, widgets[*other]))
+                    ADD_FAILURE() << context << ": " << control.name << " and " << widgets[*other].name << " overlap";
+            for (const std::size_t index : texts) {
+                const ui::WidgetInfo& text = widgets[index];
+                // A text that the control hides whole, drawn under it, is out of sight until the control goes.
+                const bool hidden = index < *one && covers(control.rect, text.rect);
+                if (!hidden && !text.object->isWithin(*control.object) && !coversOwner(control, text) &&
+                    touches(control.rect, text.rect))
+                    ADD_FAILURE() << context << ": " << control.name << " and the text " << text.name << " \""
+                                  << *text.text << "\" overlap";
+            }
+            for (const ui::WidgetInfo& strip : adStrips)
+                if (touches(control.rect, strip.rect))
+                    ADD_FAILURE() << context << ": " << control.name << " lies under the ad strip at " << strip.rect.x
+                                  << ", " << strip.rect.y;
+        }
+        for (Ref<Object>& strip : strips) StandInHost::dismiss(strip);
     }
 
 private:
+    /// The ad strips, where the game's banners and rectangles would stand beside what is on screen. The main banner
+    /// may show in every scene; the others show with the windows that ask for them.
+    std::vector<Ref<Object>> showAdStrips() {
+        std::vector<AdPosition> places{AdPosition::Bottom};
+        if (!world().all<Banner1>().empty()) places.push_back(AdPosition::BottomRight);
+        if (!world().all<AdsFBNativeADs>().empty() || !world().all<AdmobNativeController>().empty())
+            places.insert(places.end(), {AdPosition::BottomLeft, AdPosition::TopLeft});
+        StandInHost& host = world().use<StandInHost>();
+        std::vector<Ref<Object>> shown;
+        for (const AdPosition place : places)
+            shown.emplace_back(&host.present("JudgedStrip", host.looks.strip, AdView::Layout{.position = place}));
+        play("frames 1");
+        return shown;
+    }
+    static bool isControl(const ui::WidgetInfo& info) {
+        return info.interactable && *info.interactable && info.object->get<ui::Button>();
+    }
+    /// Out of sight and reach: a panel drawn later, which is no part of a control, holds neither it nor is held by it,
+    /// lies over its centre.
+    static bool underPanel(const std::vector<ui::WidgetInfo>& widgets, std::size_t index) {
+        const Object& widget = *widgets[index].object;
+        const Vec2 centre = widgets[index].rect.centre();
+        return std::any_of(
+            widgets.begin() + std::ptrdiff_t(index) + 1, widgets.end(), [&](const ui::WidgetInfo& above) {
+                const Object& panel = *above.object;
+                const Ref<ui::Graphic> graphic = panel.get<ui::Graphic>();
+                return graphic && graphic->enabled() && graphic->blocksTouches && above.rect.contains(centre) &&
+                       !panel.getInParents<ui::Button>() && !widget.isWithin(panel) && !panel.isWithin(widget);
+            });
+    }
+    static bool touches(const ui::PixelRect& a, const ui::PixelRect& b) {
+        const ui::PixelRect both = a.within(b);
+        return both.w > kSlack && both.h > kSlack;
+    }
     /// In part: a cover over the whole of a control, such as a lock, is meant. Round keys meet only as circles.
     static bool overlap(const ui::WidgetInfo& one, const ui::WidgetInfo& other) {
         const ui::PixelRect& a = one.rect;
         const ui::PixelRect& b = other.rect;
+        if (!touches(a, b) || covers(a, b)) return false;
+        if (!round(*one.object) || !round(*other.object)) return true;
+        return distance(a.centre(), b.centre()) + kSlack < (a.w + b.w) / 2;
+    }
+    /// One lies wholly over the other.
+    static bool covers(const ui::PixelRect& a, const ui::PixelRect& b) {
         const ui::PixelRect both = a.within(b);
         const auto whole = [&](const ui::PixelRect& each) {
             return both.w + kSlack >= each.w && both.h + kSlack >= each.h;
         };
-        if (both.w <= kSlack || both.h <= kSlack || whole(a) || whole(b)) return false;
-        if (!round(*one.object) || !round(*other.object)) return true;
-        return distance(a.centre(), b.centre()) + kSlack < (a.w + b.w) / 2;
+        return whole(a) || whole(b);
+    }
+    /// The text is that of a control which this one covers, or is covered by, as a whole.
+    static bool coversOwner(const ui::WidgetInfo& control, const ui::WidgetInfo& text) {
+        const Ref<ui::Button> owner = text.object->getInParents<ui::Button>();
+        return owner && covers(control.rect, ui::pixelRectOf(owner->object()));
+    }
+    static bool inAdStrip(const Object& widget) {
+        for (const Object* above = &widget; above; above = above->parent())
+            if (above->name == "AdStrip") return true;
+        return false;
     }
     static bool round(const Object& widget) {
         const Ref<ui::Image> image = widget.get<ui::Image>();
@@ -110,11 +210,11 @@ private:
         return false;
     }
     /// Those of the loaded scenes: every switched-off root of a window (it holds a backdrop and a body).
-    std::vector<Object*> hiddenWindows() {
-        std::vector<Object*> found;
+    std::vector<Ref<Object>> hiddenWindows() {
+        std::vector<Ref<Object>> found;
         const std::function<void(Object&)> visit = [&](Object& object) {
             if (!object.activeSelf() && object.findChild("Backdrop") && object.findChild("Body"))
-                found.push_back(&object);
+                found.emplace_back(object);
             for (Object* child : object.children()) visit(*child);
         };
         for (const auto& scene : world().scenes().loaded())
@@ -125,9 +225,10 @@ private:
     std::string where_;
 };
 
-TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeAndWhole) {
+TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeWholeAndUncovered) {
     const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
     const std::string places[] = {
+        "wait 1",
         std::string(menu),
         menu + std::string("tap Play\nwait 1.5"),
         menu + std::string("tap Play\ntap Mode_Starbtn\nuntil Level1\nwait 1"),
@@ -138,9 +239,14 @@ TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeAndWhole) {
         "load MenuMap\nwait 2\ntap Monsters\nwait 2",
         "start map 1\nwait 2",
         "start world\nwait 8",
+        "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nwait 1",
+        "start world\nuntil PhonePick\nvisit ParkedRedCar\ntap CarEnterBtn\nuntil CarExitBtn\nwait 1.5",
+        "start world\nseen warningPanel\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\nuntil MainControllerOpenWorld.Start_Mission\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
         "until MainControllerOpenWorld.Abort_Mission\nwait 1",
+        "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
+        "until MainControllerOpenWorld.Abort_Mission\nautoplay 150\nuntil MainControllerOpenWorld.Btn_Next\nwait 1",
         "start world\nwait 8\ntap PhonePick\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap CarsApp\nwait 1",

@@ -80,12 +80,12 @@ void addTools(UIMapScreens& map, UIManager& menu, UIDailyRewards& daily, Object&
     Object& panel = *map.lvlSel;
     roundButton(panel, "Back", at(kTopLeft, {20, -14}, Vec2(kSmallestControl)), kRedTone, Icon::Back,
                 action<&UIMapScreens::BacktoMainMenu>(map));
-    roundButton(panel, "Menu", at(kBottomLeft, {20, 22}, Vec2(kSmallestControl)), kBlueTone, Icon::Settings,
+    roundButton(panel, "Menu", at(kBottomLeft, {20, kAboveAdStrip}, Vec2(kSmallestControl)), kBlueTone, Icon::Settings,
                 show(*menu.MM));
 
     const auto tool = [&](int fromRight, std::string name, Tone tone, Icon which, std::string text,
                           Actions actions) -> ui::Button& {
-        const Place place = at(kBottomRight, {-20 - 256 * float(fromRight), 22}, {240, 80});
+        const Place place = at(kBottomRight, {-20 - 256 * float(fromRight), kAboveAdStrip}, {240, 80});
         return button(panel, std::move(name), place, tone, which, std::move(text), std::move(actions));
     };
     pulse(tool(3, "btnPlay", kOrangeTone, Icon::Play, "PLAY", action<&UIMapScreens::initBtn>(map)));
@@ -104,7 +104,7 @@ void addTotals(Object& canvas, UIMapScreens& map, UIManager& menu) {
     map.starsText = counter(canvas, "starsText", at(kTopRight, {-230, -14}, {140, 50}), Icon::Star);
     menu.gameCashText = {map.gameCashText};
     menu.starsText = {map.starsText};
-    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kBottom, {0, 110}, {420, 72}), 2.5f);
+    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kBottom, {0, 130}, {420, 72}), 2.5f);
 }
 
 void addMessage(Object& canvas, UIMapScreens& map, Object& monsters) {
@@ -139,7 +139,7 @@ void buildMap(Scene& scene, const LevelTable& table) {
     addMessage(windows, map, monsters);
 
     addLevelButtons(map, table);
-    addSoundToggle(*map.lvlSel, at(kBottomLeft, {104, 22}, Vec2(kSmallestControl)));
+    addSoundToggle(*map.lvlSel, at(kBottomLeft, {104, kAboveAdStrip}, Vec2(kSmallestControl)));
     addMainPanel(windows, map, menu);
     addTools(map, menu, daily, monsters);
     clickThroughMapBank(scene);

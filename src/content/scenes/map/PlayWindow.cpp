@@ -13,7 +13,8 @@ const Place kStartPlace = at(kBottom, {0, 18}, {206, 80});
 Object& addCard(const Window& frame, UIWindowPlays& play, std::string title, Tone tone, UIPlaces portrait) {
     const Place place = gridCell(int(play.modeSel.size()), 4, kCardSize, {14, 0}, 66);
     Object& body = card(frame.body, title, place, tone);
-    label(body, "Name", at(kTop, {0, -14}, {220, 44}), std::move(title), 34);
+    // Clear of the portrait below it, which may be a button.
+    label(body, "Name", at(kTop, {0, -12}, {220, 40}), std::move(title), 34);
     monsterPicture(body, at(kTop, {0, -54}, {110, 110}), portrait);
     Object& mark = icon(body, "Chosen", at(kTopRight, {-14, -62}, {44, 44}), Icon::Tick).object();
     mark.setActive(false);
@@ -64,7 +65,7 @@ void addFreePlay(const Window& frame, UIWindowPlays& play) {
 Object& addLocker(Object& body, std::string name, LevelModeEnums opensWith) {
     Object& cover = lockCover(body, std::move(name), std::string("Earn 4 stars on ") + titleOf(opensWith));
     cover.get<ui::Image>()->color = kSlateTone.dark;
-    label(cover, "Name", at(kTop, {0, -14}, {220, 44}), body.name, 34, kCentre, kSoftText);
+    label(cover, "Name", at(kTop, {0, -12}, {220, 40}), body.name, 34, kCentre, kSoftText);
     return cover;
 }
 

@@ -67,8 +67,9 @@ Object& addPortal(Handles& handles) {
 /// Gives what holds the two messages.
 Object& addWarning(Handles& handles, Object& portal) {
     Object& notices = screen(*handles.hub.BrontarCube, "PortalNotices", kHudOrder + 1);
-    // Under the counters, above where the portal's waypoint can be.
-    const Place place = at(kTopRight, {-108, -84}, {570, 48});
+    // Under the counters and no wider than they are, so that it leaves the score's stars in sight; above where the
+    // portal's waypoint can be.
+    const Place place = at(kTopRight, {-108, -84}, {380, 70});
     auto& script = handles.scene.create("PortalScript").add<BrontorPortalScript>();
     script.portalBrontor = portal;
     script.warningPanel = toast(notices, "warningPanel", "A portal has opened in the city!", Icon::Warning, place);

@@ -74,7 +74,8 @@ void addDrivingControls(Handles& handles) {
                action<&Hub::ShootBoolFire>(hub), action<&Hub::ShootBoolOff>(hub));
     holdButton(canvas, "Rocket", at(kBottomRight, {-48, 214}, {104, 104}), kYellowTone, Icon::Rocket,
                action<&Hub::ShootRocket>(hub));
-    hub.CarSpeedText = counter(canvas, "CarSpeedText", at(kBottom, {0, 34}, {200, 54}), Icon::Speed, "0 KMH");
+    hub.CarSpeedText =
+        counter(canvas, "CarSpeedText", at(kBottom, {0, kAboveAdStrip}, {200, 54}), Icon::Speed, "0 KMH");
 
     Camera& view = addView(handles.scene, "CarCamera");
     hub.CarCamera = view.object();

@@ -19,7 +19,9 @@ using namespace widgets;
 using Pad = kit::CharacterPad;
 using Slots = WeaponEquipScript;
 
-constexpr float kSlotSize = kSmallestControl, kSlotPitch = 86, kSlotsAboveBottom = 40;
+constexpr float kSlotSize = kSmallestControl, kSlotPitch = 86, kSlotsAboveBottom = kAboveAdStrip;
+/// Of the fist, the first key of the row.
+constexpr float kFistX = -1.5f * kSlotPitch;
 
 void addHealthBar(Object& parent, kit::Character& character) {
     ui::Image& gauge = statBar(parent, "HealthImage", at(kTopLeft, {215, -24}, {240, 34}), kRedTone, Icon::Heart);
@@ -90,7 +92,7 @@ void addSlot(Object& row, Slots& slots, int slot) {
         addSlotKey(row, "Slot" + number, at(kBottom, {x, kSlotsAboveBottom}, Vec2(kSlotSize)), kBlueTone, stretch(9));
     // A tab above the weapon in hand puts it away again.
     ui::Button& stow =
-        addSlotKey(row, "Stow" + number, at(kBottom, {x, kSlotsAboveBottom + kSlotPitch}, {kSlotSize, 56}), kSlateTone,
+        addSlotKey(row, "Stow" + number, at(kBottom, {x, kSlotsAboveBottom + kSlotPitch}, Vec2(kSlotSize)), kSlateTone,
                    at(kMidLeft, {7, 0}, {34, 34}));
     icon(stow, "Arrow", at(kMidRight, {-7, 0}, {22, 22}), Icon::Down);
     stow.object().setActive(false);
@@ -114,11 +116,15 @@ void showWeaponInHand(Slots& slots) {
     slots.OriginalPosition(slots.weaponSlotMap[held->id]);
 }
 
-/// It shows while he holds that weapon, well away from the thumb that fires it.
-void addDropButton(Object& parent, Slots& slots, const HeroWeapon& weapon) {
-    Object& drop = roundButton(parent, "Drop", at(kBottomRight, {-579, 144}, {56, 56}), kRedTone, Icon::Close,
-                               action<&Slots::DropWeapon>(slots, weapon.id), "DROP")
+/// It shows while he holds that weapon, well away from the thumb that fires it: over the fist, which is what he is left
+/// with, and beside the tab that puts the weapon away.
+void addDropButton(Object& row, Slots& slots, const HeroWeapon& weapon) {
+    constexpr float kCaptionHeight = 32, kAboveFist = kSlotsAboveBottom + kSlotSize + kCaptionHeight;
+    Object& drop = roundButton(row, "Drop", at(kBottom, {kFistX, kAboveFist}, Vec2(kSlotSize)), kRedTone, Icon::Close,
+                               action<&Slots::DropWeapon>(slots, weapon.id))
                        .object();
+    // No wider than the fist, so that it keeps clear of the tab.
+    label(drop, "Label", at(kBottom, {0, -kCaptionHeight + 4}, {kSlotSize, kCaptionHeight}), "DROP", kSmallestText);
     drop.setActive(false);
     kit::Fighter& fighter = *slots.itemManager;
     fighter.rearmed.subscribe(
@@ -134,12 +140,11 @@ void addWeaponSlots(Handles& handles, Object& parent, kit::Fighter& fighter, ui:
     slots.FightImg = fightPicture;
     slots.equipSlots = int(kHeroWeapons.size());
     Object& row = group(parent, "WeaponSlots", at(kBottomRight, {-334, 0}, {4 * kSlotPitch, kSlotSize}));
-    Object& fist =
-        addKey(row, "Fist", at(kBottom, {-1.5f * kSlotPitch, kSlotsAboveBottom}, Vec2(kSlotSize)), kOrangeTone);
+    Object& fist = addKey(row, "Fist", at(kBottom, {kFistX, kSlotsAboveBottom}, Vec2(kSlotSize)), kOrangeTone);
     icon(fist, "Icon", stretch(11), Icon::Fist);
     for (const HeroWeapon& weapon : kHeroWeapons) {
         addSlot(row, slots, int(slots.WeaponSpriteNew.size()));
-        addDropButton(parent, slots, weapon);
+        addDropButton(row, slots, weapon);
         slots.WeaponSpriteNew.push_back(sprite(weapon.icon));
         slots.weaponPrefabs.emplace_back(fighter.items.at(weapon.id)->object());
     }

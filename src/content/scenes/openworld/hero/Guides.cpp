@@ -108,7 +108,8 @@ kit::Waypoint& addWaypoint(Handles& handles, Object& object, Icon which, Tone to
     shape(indicator, "Badge", stretch(),
           {.radius = ui::kFullyRound, .top = tone.light, .bottom = tone.main, .outlineWidth = 3, .outline = kInk});
     icon(indicator, "Icon", stretch(9), which);
-    waypoint.distanceText = label(indicator, "Distance", at(kBottom, {0, -22}, {100, 26}), "", 20);
+    waypoint.distanceText =
+        label(indicator, "Distance", at(kBottom, {0, -kSmallestText - 4}, {110, kSmallestText + 6}), "", kSmallestText);
     return waypoint;
 }
 

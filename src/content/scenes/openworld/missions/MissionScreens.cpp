@@ -111,7 +111,13 @@ void addCompletePanel(Handles& handles) {
     Hub& hub = handles.hub;
     const Window done = window(handles.windows, "CompletePanel", "LEVEL COMPLETE!", {640, 420}, kGreenTone);
     hub.CompletePanel = done.root;
-    popIn(icon(done.body, "Trophy", at(kTop, {0, -62}, {150, 150}), Icon::Trophy), 0.15f);
+    // The trophy stands in a glow between two stars, which fill the top of the panel.
+    Object& glory = group(done.body, "Glory", at(kTop, {0, -34}, {190, 190}));
+    shape(glory, "Glow", stretch(),
+          {.radius = ui::kFullyRound, .top = kBlueTone.light.withAlpha(0.5f), .bottom = kBlueTone.light.withAlpha(0)});
+    popIn(icon(glory, "Trophy", stretch(24), Icon::Trophy), 0.15f);
+    for (const float side : {-1.0f, 1.0f})
+        popIn(icon(glory, "Star", centred({64, 64}, {side * 150, -20}), Icon::Star), 0.3f);
     auto& caption = done.root.add<LevelCaption>();
     caption.once = true;
     caption.title = label(done.body, "CompletedLevel", at(kTop, {0, -224}, {560, 48}), "", 34, kCentre, kGoldText);
