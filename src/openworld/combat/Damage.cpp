@@ -64,11 +64,6 @@ void Damage::hit(Object& other) {
         if (!Explosive) NormalDamage(other);
         Active();
     }
-    // The vehicle that the player drives is hit as a parked one is, except on a mission, which needs it whole.
-    if (other.hasTag(tags::kDrivenVehicle) && !MainControllerOpenWorld::inMission) {
-        if (!Explosive) NormalDamage(other);
-        Active();
-    }
     if (other.hasTag(tags::kEnemy)) {
         NormalDamage(other);
         Active();
@@ -95,13 +90,9 @@ void Damage::Active2() {
     MainControllerOpenWorld::instance->BlastSoundFunc();
 }
 
-/// A rocket fired from a vehicle spares that vehicle, as it spares a shooter on foot.
 void Damage::ExplosionDamage() {
-    const auto flight = object().get<kit::Projectile>();
-    const Object* shooter = flight ? flight->owner.get() : nullptr;
     for (const auto& near : objectsAround(object(), ExplosionRadius)) {
-        if (const auto health = near->get<DamageManager>(); health && near != shooter)
-            health->ApplyDamage(DamageBase::Damage);
+        if (const auto health = near->get<DamageManager>()) health->ApplyDamage(DamageBase::Damage);
         pushAway(*near, object(), ExplosionForce, ExplosionRadius);
     }
 }

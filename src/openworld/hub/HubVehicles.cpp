@@ -72,12 +72,6 @@ void MainControllerOpenWorld::leaveVehicle() {
     followers::takeBearings();
 }
 
-void MainControllerOpenWorld::wreckedUnderHim() {
-    if (!carControl) return;
-    triggeredCar = nullptr;
-    leaveVehicle();
-}
-
 Routine MainControllerOpenWorld::WaitForCar(Ref<Object> car) {
     co_await waitRealSeconds(1);
     if (car) car->setActive(true);

@@ -29,7 +29,7 @@ TEST_F(Projectiles, HurtByTheTagOfWhatTheyHit) {
     };
     // A rocket hurts an enemy twice over, by the hit and by the blast; scenery swallows the blast.
     const Case cases[] = {{"DummyCar", 20, 120, 120}, {"PoliceCar", 20, 120, 120}, {"DummyObject", 20, 120, 120},
-                          {"Enemy", 20, 240, 120},    {"PlayerCar", 20, 120, 120}, {"Env", 0, 0, 0},
+                          {"Enemy", 20, 240, 120},    {"PlayerCar", 0, 120, 120}, {"Env", 0, 0, 0},
                           {"Ground", 0, 0, 0},        {"Tree", 0, 120, 120}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.tag);
