@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/kit/Projectile.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "smash/citysmash/Building.h"
 
@@ -36,9 +37,11 @@ void pushAway(const Object& pushed, const Object& centre, float force, float rad
 } // namespace
 
 void Damage::onStart() {
-    timetemp = clock().time();
+    const auto flight = object().get<kit::Projectile>();
+    // A fuse counts from its launch by a shooter with a body, and from the start of the clock otherwise.
+    if (flight && flight->owner && flight->owner->get<Collider>()) timetemp = clock().time();
     // Whatever else stops it, such as a tree or a passer-by, sets it off too.
-    if (const auto flight = object().get<kit::Projectile>())
+    if (flight)
         flight->hit.subscribe(*this, [this](const RayHit&) {
             if (HitedActive && !spent_) Active();
         });
