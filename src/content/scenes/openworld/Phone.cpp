@@ -16,6 +16,22 @@ namespace brontar::openworld {
 namespace {
 
 using namespace widgets;
+
+/// Where the phone puts down a vehicle for him on foot: off to his right as the camera sees him, facing the way it
+/// looks. A tank or a helicopter clears him there, and so does the row of bananas that his rest lays ahead of the view.
+class DeliverySpot : public Component {
+public:
+    static constexpr float kAside = 5, kAhead = 5, kAboveFeet = 1;
+
+    void onAfterFrame() override {
+        const auto camera = Camera::main(world());
+        const Vec3 view = camera ? flat(camera->object().forward()) : kZero;
+        Object& hero = *object().parent();
+        const Vec3 ahead = length(view) > 0.01f ? normalized(view) : hero.forward();
+        const Vec3 right = normalized(cross(kUp, ahead));
+        object().setPose({hero.position() + right * kAside + ahead * kAhead + kUp * kAboveFeet, facing(ahead)});
+    }
+};
 using Phone = PhoneSetting;
 using Spot = layout::Place;
 
@@ -217,8 +233,9 @@ void addPhone(Handles& handles) {
     phone.player = hub.OnFootPlayer;
     phone.btnmobile = hub.PhonePick;
     phone.VehicleEnterbtn = hub.CarEnterBtn;
-    // Side-on, so that a tank or a helicopter clears him too.
-    hub.OnFootPlayer->create("Delivery", {0, 1, 5.5f}).setLocalEuler({0, 90, 0}).setSiblingIndex(0);
+    Object& delivery = hub.OnFootPlayer->create("Delivery");
+    delivery.setSiblingIndex(0);
+    delivery.add<DeliverySpot>();
 
     const Actions close{hide(canvas), show(*hub.PhonePick)};
     addBody(phone, close);
