@@ -3,6 +3,7 @@
 #include "openworld/vehicles/EnemyPlane.h"
 #include "openworld/vehicles/HelicopterController.h"
 #include "platform/kit/Car.h"
+#include "platform/kit/Character.h"
 #include "platform/ui/Slider.h"
 #include "smash/citysmash/GamePlay_Handler.h"
 #include "smash/monster/Player_Controller.h"
@@ -81,6 +82,17 @@ TEST_F(OpenWorldTest, TheMonsterBowlsOverAPalm) {
         "its fall", [&] { return distance(palm->position(), stood) > 1; }, 3);
     pass(2.1);
     EXPECT_FALSE(palm);
+}
+
+TEST_F(OpenWorldTest, APortalThatOpensOverTheDeadTakesNobody) {
+    hero().setPosition(openworld::layout::portal().position);
+    pass(0.5);
+    hero().get<kit::Character>()->setHealth(0);
+    waitUntil(
+        "the portal", [&] { return bool(world().findByName("Portal")); }, 45);
+    pass(5);
+    EXPECT_FALSE(Hub::BrontarMode || hub().BrontorMode->active());
+    EXPECT_TRUE(canTouch("MainControllerOpenWorld.Btn_Restart"));
 }
 
 class PortalTrip : public OpenWorldTest, public testing::WithParamInterface<bool> {};
