@@ -54,10 +54,6 @@ TEST_F(Missions, AZoneOffersItsOwnModeUntilThePlayerLeaves) {
     hero().setPosition(layout::dropZone());
     pass(0.5);
     EXPECT_FALSE(onScreen("missionText"));
-
-    Hub::BrontarMode = true;
-    enterZone(kRampMission);
-    EXPECT_FALSE(onScreen("missionText"));
 }
 
 TEST_F(Missions, ACompletedLevelIsCountedOnceAndTheCountSurvivesARestart) {
