@@ -57,13 +57,16 @@ TEST_F(Phone, AVehicleOrderedAfterARestLandsClearOfHimAndOfTheBananas) {
     const BananaSpawner& spawner = *world().first<BananaSpawner>();
     goToOpenGround();
     hub().Auto_behindCam_on();
-    // With the view from behind him, as after the landing, and after a walk to the left, which leaves the view
-    // looking past his right hand.
-    for (const bool turned : {false, true}) {
-        SCOPED_TRACE(turned);
-        if (turned) play("drag Stick -1 0\nwait 1\nrelease Stick");
+    // With the view from behind him, as after the landing; after a walk to the left, which leaves the view looking past
+    // his right hand; and with the view turned to the left once the row lies.
+    for (const std::string_view before :
+         {"", "drag Stick -1 0\nwait 1\nrelease Stick", "drag Stick 1 0\nwait 1\nrelease Stick"}) {
+        SCOPED_TRACE(before);
+        play(std::string(before));
         pass(11);
         ASSERT_FALSE(spawner.activebananas.empty());
+        if (before.find("Stick 1 0") != std::string_view::npos)
+            play("touch 7 down 1000 300\ntouch 7 move 850 300\ntouch 7 move 700 300\ntouch 7 up 700 300\nwait 1");
         for (const std::string name : {"GreenCar", "Tank02", "Heli02"}) {
             open(isTank(name) || isHelicopter(name) ? "ArmyApp" : "CarsApp");
             tap(name);
