@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/kit/Projectile.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "smash/citysmash/Building.h"
 
@@ -36,9 +37,11 @@ void pushAway(const Object& pushed, const Object& centre, float force, float rad
 } // namespace
 
 void Damage::onStart() {
-    timetemp = clock().time();
+    const auto flight = object().get<kit::Projectile>();
+    // A fuse counts from its launch by a shooter with a body, and from the start of the clock otherwise.
+    if (flight && flight->owner && flight->owner->get<Collider>()) timetemp = clock().time();
     // Whatever else stops it, such as a tree or a passer-by, sets it off too.
-    if (const auto flight = object().get<kit::Projectile>())
+    if (flight)
         flight->hit.subscribe(*this, [this](const RayHit&) {
             if (HitedActive && !spent_) Active();
         });
@@ -61,11 +64,6 @@ void Damage::hit(Object& other) {
         spend();
     }
     if (hasAnyTag(other, tags::kParkedCar, tags::kPoliceCar, tags::kDummyObject) && other.tag != object().tag) {
-        if (!Explosive) NormalDamage(other);
-        Active();
-    }
-    // The vehicle that the player drives is hit as a parked one is, except on a mission, which needs it whole.
-    if (other.hasTag(tags::kDrivenVehicle) && !MainControllerOpenWorld::inMission) {
         if (!Explosive) NormalDamage(other);
         Active();
     }
@@ -95,13 +93,9 @@ void Damage::Active2() {
     MainControllerOpenWorld::instance->BlastSoundFunc();
 }
 
-/// A rocket fired from a vehicle spares that vehicle, as it spares a shooter on foot.
 void Damage::ExplosionDamage() {
-    const auto flight = object().get<kit::Projectile>();
-    const Object* shooter = flight ? flight->owner.get() : nullptr;
     for (const auto& near : objectsAround(object(), ExplosionRadius)) {
-        if (const auto health = near->get<DamageManager>(); health && near != shooter)
-            health->ApplyDamage(DamageBase::Damage);
+        if (const auto health = near->get<DamageManager>()) health->ApplyDamage(DamageBase::Damage);
         pushAway(*near, object(), ExplosionForce, ExplosionRadius);
     }
 }

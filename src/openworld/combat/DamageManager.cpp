@@ -43,7 +43,6 @@ void DamageManager::Dead() {
         world().spawn(Effect, object().position(), object().rotation());
         hub.BlastSoundFunc();
     }
-    onDeath.run();
     hub.CarEnterBtn->setActive(false);
     object().setActive(false);
     if (bearsName(object(), "PolicCar01")) logInfo("PolicCar01111111");

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/audio/SoundClip.h"
-#include "platform/scene/Action.h"
+#include "platform/scene/Component.h"
 
 namespace brontar {
 
@@ -14,8 +14,6 @@ public:
     /// The blast and the wreck.
     Template Effect;
     int HP = kFullHP;
-    /// Run at its death, just before it is switched off.
-    Actions onDeath;
 
     void ApplyDamage(int damage);
     /// Only the first call counts, until it has been brought back.

@@ -45,9 +45,10 @@ void MainControllerOpenWorld::CarOutFunc() {
 Routine MainControllerOpenWorld::getOut() {
     incar = inheli = false;
     co_await fadeOut();
-    // During the fade the player may have accepted a mission, which needs the car, or rolled into the portal.
+    // During the fade the player may have accepted a mission, which needs the car, or rolled into the portal, which
+    // hides it.
     if (inMission && carControl) incar = true;
-    else if (!BrontarMode) leaveVehicle();
+    else if (controlled().activeSelf()) leaveVehicle();
 }
 
 void MainControllerOpenWorld::leaveVehicle() {
@@ -70,12 +71,6 @@ void MainControllerOpenWorld::leaveVehicle() {
     PlayerCamera->setActive(true);
     followers::switchTo(*OnFootPlayer);
     followers::takeBearings();
-}
-
-void MainControllerOpenWorld::wreckedUnderHim() {
-    if (!carControl) return;
-    triggeredCar = nullptr;
-    leaveVehicle();
 }
 
 Routine MainControllerOpenWorld::WaitForCar(Ref<Object> car) {

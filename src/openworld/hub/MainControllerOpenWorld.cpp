@@ -44,7 +44,7 @@ void MainControllerOpenWorld::onWake() {
 }
 
 void MainControllerOpenWorld::onStart() {
-    incar = inheli = inMission = BrontarMode = mission_trigger = false;
+    incar = inheli = inMission = false;
     Missions->setActive(true);
     clock().setTimeScale(1);
     Kill_Count->setText(toText(enemykillcount));
@@ -128,7 +128,7 @@ void MainControllerOpenWorld::Resume_btn() {
     ads::askForBreak();
     PausePanel->setActive(false);
     // The monster's display and a mission's have the minimap's corner.
-    Map->setActive(!BrontarMode && !inMission);
+    Map->setActive(!BrontorMode->activeSelf() && !inMission);
 }
 
 void MainControllerOpenWorld::Restart() {

@@ -136,8 +136,6 @@ public:
     void CarOutFunc();
     /// At once: the parked vehicle takes the driven one's place, and the character stands beside it.
     void leaveVehicle();
-    /// The vehicle that he drives has been wrecked: he stands beside it, and what was parked there is gone.
-    void wreckedUnderHim();
     void ShootBoolFire() { IsShooting = true; }
     void ShootBoolOff() { IsShooting = false; }
     void ShootWeapon();

@@ -33,8 +33,8 @@ Routine BrontorPortalScript::openPortal() {
 
 void portalColider::onTriggerEnter(const Contact& contact) {
     if (!contact.other.hasTag(tags::kPlayer) && !contact.other.hasTag(tags::kDrivenVehicle)) return;
-    // A change of vehicle or a mission that is under way would go on behind the monster's back.
-    if (Hub::BrontarMode || Hub::inMission || Hub::instance->handingOver || Hub::instance->ChangePos) return;
+    // A body that lies where the portal opens would start a rampage under the death panel.
+    if (Hub::instance->ChangePos) return;
     Hub::instance->closeOffers();
     PortalTimeLine->setActive(true);
     run(BrontarGamePlayActive());

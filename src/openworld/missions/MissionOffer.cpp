@@ -9,9 +9,8 @@ namespace {
 
 using Hub = MainControllerOpenWorld;
 
-/// The monster carries the player's tag too.
 bool canTakeMission(const Object& visitor) {
-    return !Hub::BrontarMode && (visitor.hasTag(tags::kPlayer) || visitor.hasTag(tags::kDrivenVehicle));
+    return visitor.hasTag(tags::kPlayer) || visitor.hasTag(tags::kDrivenVehicle);
 }
 
 Object& offer() { return *Hub::instance->AdPanels.at(0); }

@@ -1,7 +1,6 @@
 #include "openworld/police/PoliceManAI.h"
 
 #include "openworld/Tags.h"
-#include "openworld/combat/Sight.h"
 #include "openworld/police/PoliceAISpawner.h"
 #include "openworld/police/PoliceManager.h"
 #include "openworld/police/WantedCaller.h"
@@ -20,8 +19,6 @@ constexpr float kGunRaised = 0.1f;
 /// The share of the angle to the target that he turns in a second.
 constexpr float kTurnRate = 6;
 constexpr float kLyingSeconds = 3, kSinkingSeconds = 3;
-/// Metres, where he has no gun to look along.
-constexpr float kEyeHeight = 1.5f;
 
 } // namespace
 
@@ -55,9 +52,8 @@ void PoliceManAI::TargetReset() {
 void PoliceManAI::onFrame() {
     if (dead() || clock().delta() == 0) return;
     TargetReset();
-    const bool seen = seesTarget();
-    if (shoot && seen) LaunchWeapon();
-    updateFiring(seen);
+    if (shoot && hasTarget()) LaunchWeapon();
+    updateFiring();
     if (!Target) return;
 
     UpdateRotation();
@@ -72,17 +68,9 @@ void PoliceManAI::onFrame() {
     aimGun();
 }
 
-bool PoliceManAI::seesTarget() const {
-    if (!hasTarget()) return false;
-    const bool armed = CurrentWeapon >= 0 && CurrentWeapon < int(GunsLists.size());
-    const Vec3 eye = armed ? GunsLists[CurrentWeapon]->position() : object().position() + kUp * kEyeHeight;
-    return hasClearView(object(), eye, *Target, firingRange);
-}
-
-/// He raises his gun only at what he can see, and lowers it when the target slips behind cover.
-void PoliceManAI::updateFiring(bool seen) {
-    ThisAnim->setBool("aiming", seen);
-    if (!seen || !ThisAnim->inState("rifle idle", kUpperBody)) shoot = false;
+void PoliceManAI::updateFiring() {
+    ThisAnim->setBool("aiming", hasTarget() && distance(object().position(), Target->position()) < firingRange);
+    if (!hasTarget() || !ThisAnim->inState("rifle idle", kUpperBody)) shoot = false;
     else if (ThisAnim->normalisedTime(kUpperBody) > kGunRaised) shoot = true;
 }
 

@@ -30,7 +30,7 @@ public:
     /// The layer of his body after death.
     int none = layers::kCorpses;
     Ref<PoliceAISpawner> PAIS;
-    /// He raises his gun within this many metres of the target, when nothing stands between them.
+    /// He raises his gun within this many metres of the target.
     float firingRange = 24;
     /// Cleared for the robot, which only its hit points can stop.
     bool diesAtATouch = true;
@@ -55,8 +55,7 @@ public:
 private:
     void touchedBy(const Contact& contact);
     bool hasTarget() const { return Target && Target->active(); }
-    bool seesTarget() const;
-    void updateFiring(bool seen);
+    void updateFiring();
     void aimGun();
     Ref<PoliceAISpawner> spawner() const;
 };

@@ -24,10 +24,11 @@ std::string nameOf(const Object& parked) {
 
 void switchAll(bool on, const auto&... objects) { (objects->setActive(on), ...); }
 
-/// Neither dead nor gone through the portal, as he may be by the end of a fade.
-bool playerIsFree() { return !hub().ChangePos && !Hub::BrontarMode; }
+/// Neither dead nor gone through the portal, which hides him, as he may be by the end of a fade.
+bool playerIsFree() { return !hub().ChangePos && hub().OnFootPlayer->activeSelf(); }
 
-/// The parked mission car, whatever has become of it: wrecked where it stood, or while he drove it.
+/// The parked mission car, whatever has become of it: wrecked where it stood, or left hidden by a drive into the
+/// portal.
 Ref<Object> missionCar() {
     if (const auto health = hub().triggeredCar2 ? hub().triggeredCar2->get<DamageManager>() : nullptr)
         if (health->wrecked() || !health->object().activeSelf()) health->ReSpawnCar();

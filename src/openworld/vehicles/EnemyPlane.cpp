@@ -38,12 +38,11 @@ void EnemyDamageSimple::onFrame() {
     if (planeGun) planeGun->shoot();
 }
 
-void EnemyDamageSimple::OnHitDamage(const Object& hitPoint) {
+void EnemyDamageSimple::OnHitDamage(const Object& /*hitPoint*/) {
     if (dead) return;
     if (explosionPrefab) {
         body->setActive(false);
-        // Not under the plane, which a projectile removes in this very frame.
-        world().spawn(explosionPrefab, hitPoint.position()).destroy(kExplosionSeconds);
+        world().spawn(explosionPrefab, object().position(), kNoRotation, &object()).destroy(kExplosionSeconds);
     }
     die();
 }

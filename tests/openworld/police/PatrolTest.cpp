@@ -1,5 +1,6 @@
 #include "content/scenes/openworld/police/Fighters.h"
 #include "openworld/Tags.h"
+#include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/police/PoliceAISpawner.h"
 #include "openworld/police/PoliceCar.h"
 #include "openworld/police/PoliceManAI.h"
@@ -57,6 +58,15 @@ TEST_F(PatrolTest, ATargetOutOfReachNeitherChurnsNorGathersCars) {
     suspect.setPosition({0, 400, 0});
     runSeconds(1);
     EXPECT_TRUE(car);
+}
+
+TEST_F(PatrolTest, NoCarIsSentDuringAMissionSinceOneThatPulledUpOnTheCourseWouldBlockIt) {
+    MainControllerOpenWorld::inMission = true;
+    runSeconds(45);
+    EXPECT_FALSE(spawner.LastSpawnedAI);
+    MainControllerOpenWorld::inMission = false;
+    runSeconds(25);
+    EXPECT_TRUE(spawner.LastSpawnedAI);
 }
 
 TEST_F(PatrolTest, SingleModeNeverHasTwoCars) {

@@ -73,5 +73,22 @@ TEST_F(EnemyPlanes, APlaneAtTheEndOfItsLineGoesButADyingOneWaitsForItsEnd) {
     EXPECT_FALSE(dying);
 }
 
+TEST_F(EnemyPlanes, AShotPlaneTakesItsExplosionWithIt) {
+    PlaneSpawnerSimple& spawner = addSpawner();
+    spawner.OnHeliStart();
+    Object& plane = planes().front()->object();
+    EnemyDamageSimple& damage = *plane.get<EnemyDamageSimple>();
+    damage.body = plane.create("Body");
+    damage.explosionPrefab = {"Explosion", [](Object&) {}};
+    damage.OnHitDamage(plane);
+    const Ref<Object> explosion = world.findByName("Explosion(Clone)");
+    ASSERT_TRUE(explosion);
+    EXPECT_EQ(explosion->parent(), &plane);
+    EXPECT_FALSE(damage.body->activeSelf());
+    plane.destroy();
+    runFrames();
+    EXPECT_FALSE(explosion);
+}
+
 } // namespace
 } // namespace brontar

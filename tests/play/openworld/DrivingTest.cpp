@@ -1,4 +1,3 @@
-#include "content/scenes/openworld/Ammunition.h"
 #include "openworld/combat/DamageManager.h"
 #include "openworld/police/PoliceManager.h"
 #include "openworld/vehicles/CarInteractionScripts.h"
@@ -112,30 +111,6 @@ TEST_F(Driving, ACarDiesOnTheFifthHitAndIsCountedOnce) {
     health.Dead();
     EXPECT_FALSE(health.object().active());
     EXPECT_EQ(PoliceManager::instance->killCount, 1);
-}
-
-TEST_F(Driving, ShotsWreckTheCarHeDrivesAndThrowHimClearButItsOwnRocketsSpareIt) {
-    const Object& parked = parkBeside("RedCar");
-    getIn();
-    const Ref<Object> car = hub().controlled();
-    const DamageManager& health = *car->get<DamageManager>();
-    const Object& nearby = parkAhead(7);
-    play("tap Rocket\nwait 1.5");
-    ASSERT_TRUE(wrecked(nearby));
-    EXPECT_EQ(health.HP, DamageManager::kFullHP);
-
-    for (int hit = 0; hit < 5; ++hit) {
-        EXPECT_TRUE(Hub::incar);
-        const Vec3 muzzle = car->position() + car->right() * 12.0f + kUp;
-        world().spawn(openworld::bullet(), muzzle, facing(car->position() + kUp - muzzle));
-        pass(0.3);
-    }
-    EXPECT_FALSE(car);
-    EXPECT_FALSE(Hub::incar || hub().carControl || onScreen("CarExitBtn"));
-    EXPECT_TRUE(hero().active() && hub().PlayerCamera->active());
-    EXPECT_FALSE(parked.active());
-    EXPECT_FALSE(hub().wastedPanel->active());
-    EXPECT_TRUE(world().findByName("Wreck(Clone)"));
 }
 
 TEST_F(Driving, OnlyTheHeavyTankCrushesCars) {

@@ -1,7 +1,9 @@
 #include "openworld/hub/Scenery.h"
 #include "openworld/police/PoliceAISpawner.h"
+#include "openworld/vehicles/EnemyPlane.h"
 #include "openworld/vehicles/HelicopterController.h"
 #include "platform/kit/Car.h"
+#include "platform/kit/Character.h"
 #include "platform/ui/Slider.h"
 #include "smash/citysmash/GamePlay_Handler.h"
 #include "smash/monster/Player_Controller.h"
@@ -9,6 +11,15 @@
 
 namespace brontar {
 namespace {
+
+/// Tells whether a plane went down, rather than reaching the end of its line.
+class Downed : public Component {
+public:
+    bool* anyDowned = nullptr;
+    void onDestroy() override {
+        if (object().get<EnemyDamageSimple>()->dead) *anyDowned = true;
+    }
+};
 
 class EveryHelicopter : public OpenWorldTest, public testing::WithParamInterface<const char*> {};
 
@@ -28,8 +39,15 @@ TEST_P(EveryHelicopter, IsEnteredFlownFiredLandedAndLeft) {
     ASSERT_GT(flight.enemySpawner->currentPlanes, 0);
 
     play("drag HeliStick 0 1\n press Fire\n tap Rocket");
+    bool downed = false;
     waitUntil(
-        "a plane to go down", [&] { return bool(world().findByName("PlaneExplosion(Clone)")); }, 8);
+        "a plane to go down",
+        [&] {
+            for (const auto& plane : world().all<EnemyDamageSimple>())
+                if (!plane->object().get<Downed>()) plane->object().add<Downed>().anyDowned = &downed;
+            return downed;
+        },
+        8);
     waitUntil(
         "100 m", [&] { return length(flat(helicopter->position() - start)) > 100; }, 10);
 
@@ -64,6 +82,17 @@ TEST_F(OpenWorldTest, TheMonsterBowlsOverAPalm) {
         "its fall", [&] { return distance(palm->position(), stood) > 1; }, 3);
     pass(2.1);
     EXPECT_FALSE(palm);
+}
+
+TEST_F(OpenWorldTest, APortalThatOpensOverTheDeadTakesNobody) {
+    hero().setPosition(openworld::layout::portal().position);
+    pass(0.5);
+    hero().get<kit::Character>()->setHealth(0);
+    waitUntil(
+        "the portal", [&] { return bool(world().findByName("Portal")); }, 45);
+    pass(5);
+    EXPECT_FALSE(Hub::BrontarMode || hub().BrontorMode->active());
+    EXPECT_TRUE(canTouch("MainControllerOpenWorld.Btn_Restart"));
 }
 
 class PortalTrip : public OpenWorldTest, public testing::WithParamInterface<bool> {};

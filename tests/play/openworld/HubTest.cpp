@@ -75,14 +75,27 @@ TEST_F(OpenWorldHub, PauseLeadsOnOrToARestartThatForgetsWhereHeWasOrToTheMenu) {
     pass(1);
     EXPECT_EQ(world().clock().timeScale(), 1);
 
+    // As if he left in the middle of a rampage, standing in a start zone.
     Hub::BrontarMode = Hub::mission_trigger = true;
     tap("Pause");
     tap("MainControllerOpenWorld.Restart");
     pass(5);
     EXPECT_EQ(textOf("loadingtext2"), "99%");
     waitForNextVisit();
-    EXPECT_FALSE(Hub::BrontarMode || Hub::mission_trigger);
+    EXPECT_TRUE(Hub::BrontarMode && Hub::mission_trigger) << "only a monster mode that ends here clears them";
     EXPECT_EQ(world().clock().timeScale(), 1);
+    land();
+    EXPECT_EQ(nextOffer(), -1);
+    tap("Pause");
+    tap("Resume");
+    pass(1);
+    EXPECT_TRUE(hub().Map->active());
+    goToOpenGround();
+    parkBeside("RedCar");
+    getIn();
+    EXPECT_TRUE(Hub::incar);
+    getOut();
+    Hub::BrontarMode = Hub::mission_trigger = false;
 
     tap("Pause");
     tap("MainControllerOpenWorld.Btn_Main");

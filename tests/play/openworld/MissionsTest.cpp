@@ -54,10 +54,6 @@ TEST_F(Missions, AZoneOffersItsOwnModeUntilThePlayerLeaves) {
     hero().setPosition(layout::dropZone());
     pass(0.5);
     EXPECT_FALSE(onScreen("missionText"));
-
-    Hub::BrontarMode = true;
-    enterZone(kRampMission);
-    EXPECT_FALSE(onScreen("missionText"));
 }
 
 TEST_F(Missions, ACompletedLevelIsCountedOnceAndTheCountSurvivesARestart) {
@@ -142,15 +138,19 @@ TEST_F(Missions, AcceptedOnFootItGetsTheMissionCarWhateverWasLastInReach) {
     }
 }
 
-TEST_F(Missions, TheMissionCarComesBackAfterItWasWreckedUnderHim) {
+TEST_F(Missions, TheMissionCarComesBackAfterItWasDrivenIntoThePortal) {
+    waitUntil(
+        "the portal", [&] { return bool(world().findByName("Portal")); }, 45);
     const Object& parked = *hub().triggeredCar2;
     hero().setPose({parked.position() + parked.right() * 2.6f, parked.rotation()});
     getIn();
     ASSERT_EQ(hub().controlled().name, "WhiteCar(Clone)");
-    hub().controlled().get<DamageManager>()->Dead();
-    pass(0.5);
-    ASSERT_TRUE(hero().active());
-    EXPECT_FALSE(parked.active());
+    hub().carControl->placeAt(world().findByName("Portal")->pose());
+    waitUntil(
+        "the monster", [] { return hub().BrontorMode->active(); }, 15);
+    hub().BackToOpenWorld();
+    waitUntilTouchable("PhonePick", 15);
+    ASSERT_FALSE(parked.active() || hub().carControl);
     start(kRampMission);
     EXPECT_EQ(car().name, "WhiteCar(Clone)");
 }

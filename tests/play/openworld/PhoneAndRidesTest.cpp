@@ -1,4 +1,6 @@
+#include "openworld/missions/BananaSpawner.h"
 #include "platform/kit/Minimap.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "support/OpenWorldTest.h"
 
@@ -48,6 +50,40 @@ TEST_F(Phone, DeliversEveryVehicle) {
         EXPECT_LT(distance(delivered->position(), hero().position()), 8) << name;
         EXPECT_GT(delivered->up().y, 0.99f) << name;
         delivered->destroy();
+    }
+}
+
+TEST_F(Phone, AVehicleOrderedAfterARestLandsClearOfHimAndOfTheBananas) {
+    const BananaSpawner& spawner = *world().first<BananaSpawner>();
+    goToOpenGround();
+    hub().Auto_behindCam_on();
+    // With the view from behind him, as after the landing; after a walk to the left, which leaves the view looking past
+    // his right hand; and with the view turned to the left once the row lies.
+    for (const std::string_view before :
+         {"", "drag Stick -1 0\nwait 1\nrelease Stick", "drag Stick 1 0\nwait 1\nrelease Stick"}) {
+        SCOPED_TRACE(before);
+        play(std::string(before));
+        pass(11);
+        ASSERT_FALSE(spawner.activebananas.empty());
+        if (before.find("Stick 1 0") != std::string_view::npos)
+            play("touch 7 down 1000 300\ntouch 7 move 850 300\ntouch 7 move 700 300\ntouch 7 up 700 300\nwait 1");
+        for (const std::string name : {"GreenCar", "Tank02", "Heli02"}) {
+            open(isTank(name) || isHelicopter(name) ? "ArmyApp" : "CarsApp");
+            tap(name);
+            pass(0.5);
+            const Ref<Object> delivered = world().findByName("Parked" + name + "(Clone)");
+            ASSERT_TRUE(delivered) << name;
+            // Seen from above, in the vehicle's own axes.
+            const Shape& hull = delivered->get<Collider>()->shape();
+            const auto clearance = [&](Vec3 point) {
+                const Vec3 local = delivered->pointToLocal(point) - hull.centre, half = hull.size / 2.0f;
+                return length(
+                    Vec2{std::max(std::abs(local.x) - half.x, 0.0f), std::max(std::abs(local.z) - half.z, 0.0f)});
+            };
+            for (const auto& banana : spawner.activebananas) EXPECT_GT(clearance(banana->position()), 0.5f) << name;
+            EXPECT_GT(clearance(hero().position()), 1) << name;
+            delivered->destroy();
+        }
     }
 }
 

@@ -1,4 +1,3 @@
-#include "frame/Layers.h"
 #include "openworld/Tags.h"
 #include "openworld/combat/EnemyAI.h"
 #include "openworld/combat/EnemySpawner.h"
@@ -9,9 +8,6 @@
 #include "openworld/police/WantedStarsManager.h"
 #include "platform/kit/Character.h"
 #include "platform/kit/Fighter.h"
-#include "platform/kit/Launcher.h"
-#include "platform/navigation/NavAgent.h"
-#include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "smash/monster/Player_Controller.h"
 #include "support/OpenWorldTest.h"
@@ -117,29 +113,6 @@ TEST_F(Police, AnOfficerHurtsThePlayerAndCanBeShot) {
     EXPECT_EQ(manager().killCount, 1);
     pass(6.1);
     EXPECT_FALSE(officer);
-}
-
-TEST_F(Police, AnOfficerHoldsHisFireWhileAWallStandsBetween) {
-    goToOpenGround();
-    earnStars(1);
-    PoliceManAI& officer = awaitOfficer();
-    waitUntil(
-        "him on foot", [&] { return officer.enabled(); }, 10);
-    officer.navAgent->setEnabled(false);
-    const Vec3 post = hero().position() + hero().forward() * 14.0f;
-    officer.object().setPosition(post);
-    Object& wall = world().create("Wall", (hero().position() + post) / 2.0f);
-    wall.setRotation(hero().rotation()).setLayer(layers::kBuildings);
-    wall.add<Collider>(Shape::standingBox({8, 5, 1}));
-    int shots = 0;
-    for (const auto& gun : officer.WeaponLists)
-        gun->get<kit::Launcher>()->fired.subscribe(officer, [&](Object&) { ++shots; });
-
-    pass(6);
-    EXPECT_EQ(shots, 0);
-    wall.destroy();
-    waitUntil(
-        "a shot once the wall is down", [&] { return shots > 0; }, 10);
 }
 
 TEST_F(Police, EnemiesHurtThePlayerSlowlyAndCanBeShot) {

@@ -1,3 +1,4 @@
+#include "platform/kit/Projectile.h"
 #include "content/scenes/openworld/Ammunition.h"
 #include "openworld/combat/Damage.h"
 #include "openworld/combat/DamageManager.h"
@@ -29,7 +30,7 @@ TEST_F(Projectiles, HurtByTheTagOfWhatTheyHit) {
     };
     // A rocket hurts an enemy twice over, by the hit and by the blast; scenery swallows the blast.
     const Case cases[] = {{"DummyCar", 20, 120, 120}, {"PoliceCar", 20, 120, 120}, {"DummyObject", 20, 120, 120},
-                          {"Enemy", 20, 240, 120},    {"PlayerCar", 20, 120, 120}, {"Env", 0, 0, 0},
+                          {"Enemy", 20, 240, 120},    {"PlayerCar", 0, 120, 120},  {"Env", 0, 0, 0},
                           {"Ground", 0, 0, 0},        {"Tree", 0, 120, 120}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.tag);
@@ -49,16 +50,30 @@ TEST_F(Projectiles, HurtByTheTagOfWhatTheyHit) {
     }
 }
 
-TEST_F(Projectiles, AFuseGoesOffInItsOwnTime) {
-    const DamageManager& target = addTarget("DummyCar", {4, 0, 0});
-    Damage& fuse = world().create("Bomb", kRange).add<Damage>();
-    fuse.HitedActive = false;
-    fuse.Explosive = true;
-    fuse.TimeActive = 1;
-    pass(0.9);
-    EXPECT_EQ(target.HP, 1000);
-    pass(0.5);
-    EXPECT_EQ(target.HP, 980);
+TEST_F(Projectiles, AFuseCountsFromItsLaunchOnlyWhenItsShooterHasABody) {
+    for (const bool shooterHasABody : {true, false}) {
+        SCOPED_TRACE(shooterHasABody);
+        const DamageManager& target = addTarget("DummyCar", {4, 0, 0});
+        Object& shooter = world().create("Shooter", kRange - kUp * 3.0f);
+        if (shooterHasABody) shooter.add<Collider>(Shape::box(kOne));
+        const Ref<Object> bomb = world().create("Bomb", kRange);
+        kit::Projectile& flight = bomb->add<kit::Projectile>();
+        flight.speed = flight.topSpeed = 0;
+        flight.owner = shooter;
+        Damage& fuse = bomb->add<Damage>();
+        fuse.HitedActive = false;
+        fuse.Explosive = true;
+        fuse.TimeActive = 1;
+        // The clock has run for far longer than the fuse since the scene began.
+        pass(0.2);
+        EXPECT_EQ(target.HP, shooterHasABody ? 1000 : 980);
+        pass(1.2);
+        EXPECT_EQ(target.HP, 980);
+        target.object().destroy();
+        shooter.destroy();
+        if (bomb) bomb->destroy();
+        pass(0.1);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "openworld/hub/MobileCamFollow.h"
 #include "openworld/hub/PhoneSetting.h"
 #include "openworld/hub/SmallComponents.h"
+#include "openworld/missions/BananaSpawner.h"
 #include "openworld/vehicles/CarNames.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
@@ -16,6 +17,39 @@ namespace brontar::openworld {
 namespace {
 
 using namespace widgets;
+
+/// Where the phone puts down a vehicle for him on foot: off to one side of him as the camera sees him, facing the way
+/// it looks, where a tank or a helicopter clears him. It is his right, unless a row of bananas that his rest has laid
+/// lies nearer that side, as it may once the view has turned.
+class DeliverySpot : public Component {
+public:
+    static constexpr float kAside = 5, kAhead = 5, kAboveFeet = 1;
+
+    void onAfterFrame() override {
+        const auto camera = Camera::main(world());
+        const Vec3 view = camera ? flat(camera->object().forward()) : kZero;
+        Object& hero = *object().parent();
+        const Vec3 ahead = length(view) > 0.01f ? normalized(view) : hero.forward();
+        const Vec3 right = normalized(cross(kUp, ahead));
+        const Vec3 middle = hero.position() + ahead * kAhead + kUp * kAboveFeet;
+        const Vec3 spot = clearOfBananas(middle + right * kAside, middle - right * kAside);
+        object().setPose({spot, facing(ahead)});
+    }
+
+private:
+    Vec3 clearOfBananas(Vec3 first, Vec3 second) const {
+        const auto bananas = world().first<BananaSpawner>();
+        if (!bananas) return first;
+        const auto nearest = [&](Vec3 spot) {
+            float least = std::numeric_limits<float>::max();
+            for (const auto& banana : bananas->activebananas)
+                if (banana && banana->active()) least = std::min(least, distance(flat(banana->position()), flat(spot)));
+            return least;
+        };
+        return nearest(second) > nearest(first) ? second : first;
+    }
+};
+
 using Phone = PhoneSetting;
 using Spot = layout::Place;
 
@@ -217,8 +251,9 @@ void addPhone(Handles& handles) {
     phone.player = hub.OnFootPlayer;
     phone.btnmobile = hub.PhonePick;
     phone.VehicleEnterbtn = hub.CarEnterBtn;
-    // Side-on, so that a tank or a helicopter clears him too.
-    hub.OnFootPlayer->create("Delivery", {0, 1, 5.5f}).setLocalEuler({0, 90, 0}).setSiblingIndex(0);
+    Object& delivery = hub.OnFootPlayer->create("Delivery");
+    delivery.setSiblingIndex(0);
+    delivery.add<DeliverySpot>();
 
     const Actions close{hide(canvas), show(*hub.PhonePick)};
     addBody(phone, close);

@@ -11,7 +11,6 @@
 #include "openworld/Tags.h"
 #include "openworld/combat/Damage.h"
 #include "openworld/combat/DamageManager.h"
-#include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/hub/Scenery.h"
 #include "openworld/hub/SmallComponents.h"
 #include "openworld/missions/CarArrow.h"
@@ -30,8 +29,6 @@ namespace {
 
 constexpr float kCarKilograms = 1200, kHelicopterKilograms = 2500, kTankKilograms = 20000;
 constexpr float kWreckPoints = 20, kWreckSeconds = 25;
-/// A tank shrugs off what wrecks a car.
-constexpr int kTankHP = 300;
 
 struct CarKind {
     const char* name;
@@ -108,33 +105,6 @@ void addFloats(Object& root, const art::CarRig& rig) {
     }
 }
 
-/// Smoke from under the bonnet warns the driver that a few more hits will wreck it.
-class ShowsWear : public Component {
-public:
-    Ref<DamageManager> health;
-    Ref<Object> smoke;
-    int smokesFrom = 0;
-
-    void onFrame() override { smoke->setActive(health->HP <= smokesFrom); }
-};
-
-/// Shots and blasts wear it down as they do a parked one; at the end its driver is thrown clear of the wreck.
-void addHitPoints(Object& root, const art::Piece& piece, int hitPoints) {
-    constexpr float kSmokingShare = 0.4f;
-    DamageManager& health = root.add<DamageManager>();
-    health.HP = hitPoints;
-    health.HitSound = {sounds::kBulletHit};
-    health.Effect = burningWreck(piece);
-    if (const auto& hub = MainControllerOpenWorld::instance)
-        health.onDeath.add(action<&MainControllerOpenWorld::wreckedUnderHim>(hub));
-    ShowsWear& wear = root.add<ShowsWear>();
-    wear.health = health;
-    wear.smokesFrom = int(float(hitPoints) * kSmokingShare);
-    wear.smoke = root.create("Smoke", {0, piece.size.y * 0.8f, piece.size.z * 0.3f});
-    art::smokeColumn(piece.size.x * 0.5f).build(*wear.smoke);
-    wear.smoke->setActive(false);
-}
-
 void buildCar(Object& root, const CarKind& kind) {
     const art::CarRig rig = art::placeCar(root, art::carArt(kind.shape, kind.paint));
     kit::Car& car = kit::addCar(root, {rig.art.size, rig.art.wheelRadius, rig.art.hubs, rig.wheels, kCarKilograms});
@@ -144,7 +114,6 @@ void buildCar(Object& root, const CarKind& kind) {
     addFloats(root, rig);
     car.skidSound = sounds::addLoop(*root.findChild("Boot"), sounds::kSkid, 0);
     addRocketTube(root.child(vehicleChild::kRockets));
-    addHitPoints(root, rig.art, DamageManager::kFullHP);
 }
 
 void addRollingTreads(Object& root, const art::ArmourRig& rig) {
@@ -169,7 +138,6 @@ void buildTank(Object& root, art::Armour kind) {
     tank.barrel = rig.barrel;
     tank.barrelExit = cannon;
     addRollingTreads(root, rig);
-    addHitPoints(root, rig.art, kTankHP);
 }
 
 } // namespace

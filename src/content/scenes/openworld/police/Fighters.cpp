@@ -32,17 +32,16 @@ namespace {
 /// They fire slowly, scatter and pause to reload, and their shots can be seen and sidestepped.
 struct Gun {
     art::HandWeapon model;
-    /// Of the hero's 100 hit points, and of a car's.
+    /// Of the hero's 100 hit points.
     float damage;
-    int damageToVehicles;
     float secondsBetweenShots;
     int clipSize;
     float reloadSeconds, spreadDegrees;
     const SoundClip& sound;
 };
-constexpr Gun kPistol{art::HandWeapon::Pistol, 2, 4, 1.1f, 3, 3.5f, 6, sounds::kPistol};
-constexpr Gun kRifle{art::HandWeapon::Rifle, 1, 3, 0.4f, 4, 3, 6, sounds::kRifle};
-constexpr Gun kRobotCannon{art::HandWeapon::RocketLauncher, 10, 20, 0.9f, 3, 3, 3, sounds::kLaser};
+constexpr Gun kPistol{art::HandWeapon::Pistol, 2, 1.1f, 3, 3.5f, 6, sounds::kPistol};
+constexpr Gun kRifle{art::HandWeapon::Rifle, 1, 0.4f, 4, 3, 6, sounds::kRifle};
+constexpr Gun kRobotCannon{art::HandWeapon::RocketLauncher, 10, 0.9f, 3, 3, 3, sounds::kLaser};
 /// Metres a second.
 constexpr float kShotSpeed = 45;
 
@@ -59,7 +58,7 @@ Template shotOf(const Gun& gun, float scale) {
                 flight.radius = 0.05f * scale;
                 flight.damage = gun.damage;
                 flight.impactEffect = scale > 1 ? art::explosion(0.5f * scale) : art::bulletImpact(0.5f);
-                root.add<Damage>().DamageBase::Damage = gun.damageToVehicles;
+                root.add<Damage>().DamageBase::Damage = int(gun.damage);
                 smash::addTracer(root, 1.4f * scale, 0.1f * scale);
             }};
 }
