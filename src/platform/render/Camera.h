@@ -48,7 +48,7 @@ public:
     bool fog = true;
 
     /// Whatever stands in front of a ball around the subject opens up, but for the subject's own models, what lies
-    /// flat and what is lower than the subject's feet. Offset and radius are in world units.
+    /// flat at about the height of its feet, and what is lower than its feet. Offset and radius are in world units.
     Ref<Object> subject;
     Vec3 subjectOffset = kZero;
     float subjectRadius = 0;

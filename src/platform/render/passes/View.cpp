@@ -22,8 +22,10 @@ CutAway::CutAway(const Camera& camera) : subject(camera.subject.get()) {
 }
 
 bool CutAway::opens(const Model& model, Vec3 centre, Vec3 halfSize) const {
-    return model.material->cutAway && !liesFlat(halfSize) && touches(centre, halfSize) &&
-           !model.object().isWithin(*subject);
+    // Ground, roads and water stay whole, so that no hole shows beside the subject's feet.
+    const float radiiAboveFeet = fromWorld[1][3] * centre.y + fromWorld[3][3];
+    const bool ground = liesFlat(halfSize) && radiiAboveFeet < 1;
+    return model.material->cutAway && !ground && touches(centre, halfSize) && !model.object().isWithin(*subject);
 }
 
 bool CutAway::touches(Vec3 centre, Vec3 halfSize) const {

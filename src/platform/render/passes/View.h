@@ -29,7 +29,7 @@ private:
 struct CutAway {
     explicit CutAway(const Camera& camera);
     bool touches(Vec3 centre, Vec3 halfSize) const;
-    /// Whether the model is drawn with holes: anything in the way but the subject itself and what lies flat.
+    /// Whether the model is drawn with holes: anything in the way but the subject itself and the ground.
     bool opens(const Model& model, Vec3 centre, Vec3 halfSize) const;
     /// 0..1: how squarely a point stands in the way.
     float blockedBy(Vec3 point) const;
