@@ -6,6 +6,8 @@
 #include "platform/render/Stage.h"
 #include "platform/render/passes/View.h"
 
+#include <span>
+
 namespace brontar {
 namespace {
 
@@ -46,7 +48,7 @@ std::optional<float> meets(Vec3 from, Vec3 span, Vec3 a, Vec3 b, Vec3 c) {
 }
 
 /// Whether a face of the model that is drawn solid lies on the segment.
-bool blocks(const Model& model, const CutAway* cut, Vec3 from, Vec3 to) {
+bool meetsSolid(const Model& model, const CutAway* cut, Vec3 from, Vec3 to) {
     const Mesh& mesh = *model.mesh();
     const Mat4 toWorld = model.object().matrix();
     const Vec3 span = to - from;
@@ -61,18 +63,17 @@ bool blocks(const Model& model, const CutAway* cut, Vec3 from, Vec3 to) {
     return false;
 }
 
-} // namespace
+/// The models with a solid face on any of the segments from the eye to those ends, and how many they block.
+struct Blocked {
+    std::vector<const Model*> models;
+    int segments = 0;
+};
 
-std::vector<const Model*> hidersOf(const Camera& camera) {
-    if (!camera.subject || camera.subjectRadius <= 0) return {};
+Blocked blockersOf(const Camera& camera, std::span<const Vec3> ends, bool groundCounts) {
     const CutAway cut(camera);
-    const Object& eye = camera.object();
-    const Vec3 middle = camera.subject->position() + camera.subjectOffset;
-    const Vec3 right = eye.right() * (camera.subjectRadius / 2), up = eye.up() * (camera.subjectRadius / 2);
-    // What the subject wades through, inside its ball, is not in the way.
-    std::array ends{middle, middle + right, middle - right, middle + up, middle - up};
-    for (Vec3& end : ends) end += normalized(eye.position() - end) * camera.subjectRadius;
-    std::vector<const Model*> found;
+    const Vec3 eye = camera.object().position();
+    std::vector<bool> blocked(ends.size());
+    Blocked found;
     for (const Stage::Entry& entry : camera.world().use<Renderer>().stage().entries) {
         const Model& model = *entry.model;
         const Object& object = model.object();
@@ -80,13 +81,46 @@ std::vector<const Model*> hidersOf(const Camera& camera) {
             object.isWithin(*camera.subject))
             continue;
         const Bounds box = model.bounds();
+        if (!groundCounts && cut.isGround(box.centre(), box.size() / 2.0f)) continue;
         const bool opens = cut.opens(model, box.centre(), box.size() / 2.0f);
-        if (std::ranges::any_of(ends, [&](Vec3 end) {
-                return crosses(box, eye.position(), end) && blocks(model, opens ? &cut : nullptr, eye.position(), end);
-            }))
-            found.push_back(&model);
+        bool blocks = false;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (!crosses(box, eye, ends[i]) || !meetsSolid(model, opens ? &cut : nullptr, eye, ends[i])) continue;
+            blocks = true;
+            found.segments += !blocked[i];
+            blocked[i] = true;
+        }
+        if (blocks) found.models.push_back(&model);
     }
     return found;
+}
+
+} // namespace
+
+std::vector<const Model*> hidersOf(const Camera& camera) {
+    if (!camera.subject || camera.subjectRadius <= 0) return {};
+    const Object& eye = camera.object();
+    const Vec3 middle = camera.subject->position() + camera.subjectOffset;
+    const Vec3 right = eye.right() * (camera.subjectRadius / 2), up = eye.up() * (camera.subjectRadius / 2);
+    // What the subject wades through, inside its ball, is not in the way.
+    std::array ends{middle, middle + right, middle - right, middle + up, middle - up};
+    for (Vec3& end : ends) end += normalized(eye.position() - end) * camera.subjectRadius;
+    return blockersOf(camera, ends, true).models;
+}
+
+float shareCoveredNearerThanSubject(const Camera& camera) {
+    constexpr int kColumns = 16, kRows = 9;
+    if (!camera.subject || camera.subjectRadius <= 0) return 0;
+    const float reach =
+        distance(camera.object().position(), camera.subject->position() + camera.subjectOffset) - camera.subjectRadius;
+    std::vector<Vec3> ends;
+    const Vec2 size = camera.pictureSize();
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const ScreenRay ray = camera.screenRay(size * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows));
+            ends.push_back(ray.origin + ray.direction * reach);
+        }
+    return float(blockersOf(camera, ends, false).segments) / float(ends.size());
 }
 
 } // namespace brontar

@@ -13,5 +13,8 @@ class Model;
 /// of the subject's ball or a point halfway to its rim, short of the ball. Skinned models, which are people and
 /// monsters, are left out. Empty for a camera without a subject.
 std::vector<const Model*> hidersOf(const Camera& camera);
+/// The share of the picture that a solid face covers nearer than the subject's ball, such as a tree beside the lens.
+/// The subject and the ground under it do not count. 0 for a camera without a subject.
+float shareCoveredNearerThanSubject(const Camera& camera);
 
 } // namespace brontar

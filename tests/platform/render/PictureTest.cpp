@@ -206,8 +206,8 @@ TEST_F(PictureTest, SeeThroughSurfacesBlendFromBackToFront) {
 }
 
 TEST_F(PictureTest, WhatHidesTheSubjectIsCutAwayButNotTheSubjectOrWhatItStandsOn) {
-    Model& between = card({0, 0, 10}, kRed, 5);
-    card({0, 0, 30}, kBlue, 5);
+    Model& between = card({0, 0, 10}, kRed, 8);
+    card({0, 0, 30}, kBlue, 12);
     Object& subject = world.create("Subject", {0, -1.5f, 20});
     const Model& body = card({0, 0, 19}, kGreen);
     EXPECT_TRUE(shows(kForward, kRed));
@@ -215,7 +215,7 @@ TEST_F(PictureTest, WhatHidesTheSubjectIsCutAwayButNotTheSubjectOrWhatItStandsOn
     camera.subjectOffset = kUp * 1.5f;
     camera.subjectRadius = 2;
     EXPECT_TRUE(shows({0, 0.5f, 10}, kBlue));
-    EXPECT_TRUE(shows({4, 0, 10}, kRed)) << "beside the line of sight";
+    EXPECT_TRUE(shows({6.5f, 0, 10}, kRed)) << "beside the line of sight";
     EXPECT_TRUE(shows({0, -1.8f, 10}, kRed)) << "below its feet";
     EXPECT_THAT(hidersOf(camera), testing::IsEmpty());
 

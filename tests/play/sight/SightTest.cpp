@@ -17,12 +17,16 @@ const Camera& view(World& world) {
     throw std::runtime_error("no camera follows the player");
 }
 
-/// Moves the thing so that the middle of its models stands halfway between the camera and its subject.
-void putInTheWay(Object& thing, const Camera& camera) {
+/// Moves the thing so that the middle of its models stands there.
+void putAt(Object& thing, Vec3 place) {
     Bounds box;
     for (const Ref<Model>& model : thing.allInChildren<Model>()) box.include(model->bounds());
-    const Vec3 eye = camera.object().position(), middle = camera.subject->position() + camera.subjectOffset;
-    thing.setPosition(thing.position() + (eye + middle) / 2.0f - box.centre());
+    thing.setPosition(thing.position() + place - box.centre());
+}
+
+/// Halfway between the camera and its subject.
+void putInTheWay(Object& thing, const Camera& camera) {
+    putAt(thing, (camera.object().position() + camera.subject->position() + camera.subjectOffset) / 2.0f);
 }
 
 std::vector<std::string> namesOf(const std::vector<const Model*>& models) {
@@ -92,13 +96,17 @@ TEST_F(OpenWorldSight, OnFootACarInTheWayOpensUp) {
     expectClearSight(parkBeside("RedCar"));
 }
 
-TEST_F(OpenWorldSight, EveryVehicleSeesPastATree) {
+TEST_F(OpenWorldSight, EveryVehicleSeesPastATreeAndOneBesideTheLensFillsNoSideOfThePicture) {
     goToOpenGround();
     for (const char* vehicle : {"GreenCar", "Tank01", "Heli01"}) {
         parkBeside(vehicle);
         getIn();
         pass(1);
-        expectClearSight(nearestTree());
+        Object& tree = nearestTree();
+        expectClearSight(tree);
+        const Object& eye = view(world()).object();
+        putAt(tree, eye.position() + eye.forward() * 3.0f - eye.right() * 2.5f);
+        EXPECT_LT(shareCoveredNearerThanSubject(view(world())), 0.05f) << vehicle;
         getOut();
     }
 }

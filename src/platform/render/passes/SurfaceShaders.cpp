@@ -1,5 +1,7 @@
 #include "platform/render/passes/SurfaceShaders.h"
 
+#include "platform/render/passes/View.h"
+
 #include <fmt/core.h>
 
 #include <array>
@@ -94,7 +96,8 @@ float sunlight() {
 void main() {
 #if CUT_AWAY
     // As CutAway::solidAt has it.
-    float solid = max(max(length(cutAt.xy) * 4.0 - 4.2, 1.6 - cutAt.z * 4.0), 1.0 - cutAt.w * 8.0);
+    float across = length(cutAt.xy) * 4.0 / (1.0 + CUT_WIDENING * max(cutAt.z, 0.0));
+    float solid = max(max(across - 4.2, 1.6 - cutAt.z * 4.0), 1.0 - cutAt.w * 8.0);
     if (solid < fract(dot(floor(gl_FragCoord.xy), vec2(0.7548777, 0.5698403)))) discard;
 #endif
 #if PARTLY_FILLED
@@ -137,6 +140,7 @@ Program& SurfaceShaders::use(unsigned features) {
     std::string defines;
     for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit)
         defines += fmt::format("#define {} {}\n", kFeatureNames[bit], features >> bit & 1);
+    defines += fmt::format("#define CUT_WIDENING {:.3f}\n", CutAway::kWidening);
     Program& program = programs_.try_emplace(features, defines + kVertex, defines + kFragment).first->second;
     program.use();
     program.set("mainTexture", kTextureUnit);

@@ -21,17 +21,22 @@ CutAway::CutAway(const Camera& camera) : subject(camera.subject.get()) {
     for (int column = 0; column < 4; ++column) fromWorld[column][3] = heightRow[column];
 }
 
+bool CutAway::isGround(Vec3 centre, Vec3 halfSize) const {
+    const float radiiAboveFeet = fromWorld[1][3] * centre.y + fromWorld[3][3];
+    return liesFlat(halfSize) && radiiAboveFeet < 1;
+}
+
 bool CutAway::opens(const Model& model, Vec3 centre, Vec3 halfSize) const {
     // Ground, roads and water stay whole, so that no hole shows beside the subject's feet.
-    const float radiiAboveFeet = fromWorld[1][3] * centre.y + fromWorld[3][3];
-    const bool ground = liesFlat(halfSize) && radiiAboveFeet < 1;
-    return model.material->cutAway && !ground && touches(centre, halfSize) && !model.object().isWithin(*subject);
+    return model.material->cutAway && !isGround(centre, halfSize) && touches(centre, halfSize) &&
+           !model.object().isWithin(*subject);
 }
 
 bool CutAway::touches(Vec3 centre, Vec3 halfSize) const {
     constexpr float kHoleRadii = 1.3f;
     const Bounds box = Bounds{centre - halfSize, centre + halfSize}.transformed(fromWorld);
-    return box.high.z > 0 && length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii;
+    return box.high.z > 0 &&
+           length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii * (1 + kWidening * box.high.z);
 }
 
 float CutAway::blockedBy(Vec3 point) const {
@@ -41,7 +46,8 @@ float CutAway::blockedBy(Vec3 point) const {
 
 float CutAway::solidAt(Vec3 point) const {
     const Vec4 at = fromWorld * Vec4(point, 1);
-    return std::max({length(Vec2(at)) * 4 - 4.2f, 1.6f - at.z * 4, 1 - at.w * 8});
+    return std::max(
+        {length(Vec2(at)) * 4 / (1 + kWidening * std::max(at.z, 0.0f)) - 4.2f, 1.6f - at.z * 4, 1 - at.w * 8});
 }
 
 View::View(const Camera& from, const Look& sceneLook, const Quality& wanted, FrameStats& counts)

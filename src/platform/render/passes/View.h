@@ -29,6 +29,8 @@ private:
 struct CutAway {
     explicit CutAway(const Camera& camera);
     bool touches(Vec3 centre, Vec3 halfSize) const;
+    /// Flat, and at about the height of the subject's feet.
+    bool isGround(Vec3 centre, Vec3 halfSize) const;
     /// Whether the model is drawn with holes: anything in the way but the subject itself and the ground.
     bool opens(const Model& model, Vec3 centre, Vec3 halfSize) const;
     /// 0..1: how squarely a point stands in the way.
@@ -36,6 +38,10 @@ struct CutAway {
     /// As the surface shader has it: at 1 or more a point is drawn, at 0 or less it is gone, and in between it is
     /// thinned to that share.
     float solidAt(Vec3 point) const;
+
+    /// The hole widens towards the camera by this share of its width for each radius, so that what stands close
+    /// beside the lens, which would fill a side of the picture, opens up too.
+    static constexpr float kWidening = 0.25f;
 
     /// x and y: radii away from the line of sight; z: radii on the camera's side of the subject; w: radii above
     /// the subject's feet, below which nothing opens, so that the ground it stands on stays whole.
