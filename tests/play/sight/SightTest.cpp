@@ -41,6 +41,8 @@ struct Case {
     std::function<Ref<Object>(World&)> thing;
 };
 
+void PrintTo(const Case& each, std::ostream* out) { *out << each.start; }
+
 class SmashSight : public PlayTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(SmashSight, WhatStandsBetweenTheCameraAndTheMonsterOpensUp) {
@@ -51,10 +53,10 @@ TEST_P(SmashSight, WhatStandsBetweenTheCameraAndTheMonsterOpensUp) {
         thing = GetParam().thing(world());
     }
     ASSERT_TRUE(thing) << "nothing to put in the way";
-    const Camera& camera = view(world());
-    EXPECT_THAT(namesOf(hidersOf(camera)), testing::IsEmpty()) << "before";
-    putInTheWay(*thing, camera);
-    EXPECT_THAT(namesOf(hidersOf(camera)), testing::IsEmpty()) << "with " << thing->name << " in the way";
+    const auto hiders = [&] { return play("sight")["cameras"].at(0)["hiders"]; };
+    EXPECT_THAT(hiders(), testing::IsEmpty()) << "before";
+    putInTheWay(*thing, view(world()));
+    EXPECT_THAT(hiders(), testing::IsEmpty()) << "with " << thing->name << " in the way";
 }
 
 Ref<Object> first(World& world, const char* name) { return world.findByName(name); }
