@@ -208,8 +208,8 @@ TEST_F(PictureTest, SeeThroughSurfacesBlendFromBackToFront) {
 TEST_F(PictureTest, WhatHidesTheSubjectIsCutAwayButNotTheSubjectOrWhatItStandsOn) {
     Model& between = card({0, 0, 10}, kRed, 8);
     card({0, 0, 30}, kBlue, 12);
-    Object& subject = world.create("Subject", {0, -1.5f, 20});
-    const Model& body = card({0, 0, 19}, kGreen);
+    Object& subject = world.create("Subject", {0, -1.5f, 14});
+    const Model& body = card({0, 0, 13}, kGreen);
     EXPECT_TRUE(shows(kForward, kRed));
     camera.subject = subject;
     camera.subjectOffset = kUp * 1.5f;

@@ -41,7 +41,7 @@ struct CutAway {
 
     /// The hole widens towards the camera by this share of its width for each radius, so that what stands close
     /// beside the lens, which would fill a side of the picture, opens up too.
-    static constexpr float kWidening = 0.25f;
+    static constexpr float kWidening = 0.4f;
 
     /// x and y: radii away from the line of sight; z: radii on the camera's side of the subject; w: radii above
     /// the subject's feet, below which nothing opens, so that the ground it stands on stays whole.
