@@ -33,7 +33,7 @@ MeshPtr block(Random& random) {
 void buildTown(Object& root, const Look& look, Vec3 eye) {
     const MaterialPtr walls = makeMaterial(kWhite, windows(kWhite, rgb(0x5577A0))), sea = makeMaterial(rgb(0x2F9FD8));
     walls->emissionTexture = windows(kBlack, rgb(0xFFD070));
-    walls->emissive = walls->emitsOnlyAtNight = walls->cutAway = sea->water = true;
+    walls->emissive = walls->emitsOnlyAtNight = sea->water = true;
     const MeshPtr tree = MeshBuilder().color(rgb(0x58B04C)).cone(kUp, kUp * 8.0f, 2.5f, 6, Caps::None).build();
     Random random;
     for (int lot = 0; lot < kLotsAcross * kLotsAcross; ++lot) {

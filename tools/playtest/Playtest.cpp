@@ -182,6 +182,7 @@ const std::map<std::string, Command> kCommands{
     {"device", device},
     {"journal", journal},
     {"census", report<censusReport>},
+    {"sight", report<sightReport>},
     {"shot", shot},
     {"autoplay", [](Playtest& p, Words& w) { return autoplayReport(p, onlySeconds(w)); }},
     {"bench", [](Playtest& p, Words& w) { return bench(p, onlySeconds(w)); }},

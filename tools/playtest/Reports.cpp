@@ -1,5 +1,10 @@
 #include "playtest/Reports.h"
 
+#include "platform/render/Camera.h"
+#include "platform/render/Model.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sight.h"
+#include "platform/render/Stage.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Inspection.h"
@@ -92,6 +97,19 @@ Json journalReport(Journal& journal) {
 
 Json censusReport(World& world) {
     return {{"components", world.census().components}, {"actions", world.census().actions}};
+}
+
+Json sightReport(World& world) {
+    Json cameras = Json::array();
+    for (const Camera* camera : world.use<Renderer>().stage().cameras) {
+        if (camera->target || !camera->subject) continue;
+        Json hiders = Json::array();
+        for (const Model* model : hidersOf(*camera)) hiders.push_back(model->object().name);
+        cameras.push_back({{"name", camera->object().name},
+                           {"hiders", hiders},
+                           {"covered", shortestNumber(shareCoveredNearerThanSubject(*camera))}});
+    }
+    return {{"cameras", cameras}};
 }
 
 } // namespace brontar::playtest

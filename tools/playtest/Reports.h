@@ -15,5 +15,8 @@ Json objectsReport(World& world, const std::string& what);
 /// Empties the journal.
 Json journalReport(Journal& journal);
 Json censusReport(World& world);
+/// For each camera that draws the screen and keeps a subject in view: what still hides the subject, and the share of
+/// the picture covered nearer than it.
+Json sightReport(World& world);
 
 } // namespace brontar::playtest

@@ -33,7 +33,7 @@ const BuildingArt& buildingArt(BuildingKind kind, int variant) {
 
 PlacedBuilding placeBuilding(Object& parent, const BuildingArt& art, Pose localPose, float scale) {
     PlacedBuilding placed{parent.create(art.name).setLocalPose(localPose).setLocalScale(scale), art};
-    Model& model = addModel(placed.root, art, buildingMaterial());
+    Model& model = addModel(placed.root, art);
     for (std::size_t i = 0; i < art.stages.size(); ++i) {
         Object& stage = placed.root.create("Stage" + toText(i), art.stages[i].centre);
         auto& marker = stage.add<StageMarker>();

@@ -42,15 +42,6 @@ const MaterialPtr& cityMaterial() {
     return material;
 }
 
-const MaterialPtr& buildingMaterial() {
-    static const MaterialPtr material = [] {
-        auto made = std::make_shared<Material>(*cityMaterial());
-        made->cutAway = true;
-        return made;
-    }();
-    return material;
-}
-
 Model& addModel(Object& object, const Piece& piece, const MaterialPtr& material) {
     const float scale = object.scale().y;
     Model& model = object.add<Model>(piece.mesh, material);

@@ -25,8 +25,6 @@ struct Piece {
 
 /// What every piece, and its debris, is drawn with. The whole process shares it: change a copy, never this.
 const MaterialPtr& cityMaterial();
-/// The same for buildings, and whatever else can block the view: it opens up between the camera and its subject.
-const MaterialPtr& buildingMaterial();
 
 /// Shows the piece on an object. Scale the object first, since the drawing distances follow its scale.
 Model& addModel(Object& object, const Piece& piece, const MaterialPtr& material = cityMaterial());

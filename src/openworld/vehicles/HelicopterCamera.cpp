@@ -3,6 +3,7 @@
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Launcher.h"
+#include "platform/render/Camera.h"
 
 namespace brontar {
 
@@ -14,6 +15,8 @@ void FollowTargetCamera::onEnable() {
 void FollowTargetCamera::onStep() {
     if (!Target) Target = MainControllerOpenWorld::instance->heliModel;
     if (!Target) return;
+    // What stands between the camera and the whole machine opens up, but not the machine itself.
+    if (const auto eye = object().getInChildren<Camera>()) eye->subject = Target->root();
     const Pose wanted{Target->position(), facing(flat(Target->forward()))};
     if (!std::exchange(placed_, true)) return object().setPose(wanted).skipBlending();
     object().setPose({blend(object().position(), wanted.position, PositionFolowForce * clock().delta()),

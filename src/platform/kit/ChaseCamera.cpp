@@ -40,6 +40,7 @@ void ChaseCamera::onAfterFrame() {
     armShare_ = std::min(blend(armShare_, 1, closing(kArmReturn, delta)), clearShare(*car, pivot, arm));
     object().setPose({pivot + arm * armShare_, facing(-arm)});
     widen(*car);
+    keepInSight(*car, pivot.y - chased.position().y);
 }
 
 void ChaseCamera::lookAround(const Car& car) {
@@ -62,6 +63,16 @@ float ChaseCamera::clearShare(const Car& car, Vec3 pivot, Vec3 arm) const {
     for (const RayHit& hit : use<Physics>().sweepSphereAll(pivot, kClearance, arm, length(arm), filter))
         if (!hit.collider->body()) return hit.distance / length(arm);
     return 1;
+}
+
+void ChaseCamera::keepInSight(const Car& car, float pivotHeight) {
+    // A car is seen from a little more than its length.
+    constexpr float kRadiusPerDistance = 0.3f;
+    const auto camera = object().get<Camera>();
+    if (!camera) return;
+    camera->subject = car.object();
+    camera->subjectOffset = kUp * pivotHeight;
+    camera->subjectRadius = distance * kRadiusPerDistance;
 }
 
 void ChaseCamera::widen(const Car& car) {

@@ -1,4 +1,5 @@
-// Follows a car from behind, keeps out of walls, and looks around when a finger drags over the open screen.
+// Follows a car from behind, keeps out of walls, and looks around when a finger drags over the open screen. The
+// `Camera` on the same object takes the car for its subject, so that whatever stands in between opens up.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -27,6 +28,7 @@ private:
     void lookAround(const Car& car);
     float clearShare(const Car& car, Vec3 pivot, Vec3 arm) const;
     void widen(const Car& car);
+    void keepInSight(const Car& car, float pivotHeight);
 
     Ref<Car> following_;
     float yaw_ = 0, lookYaw_ = 0, pivotHeight_ = 0, armShare_ = 1, widening_ = 0, secondsSinceDrag_ = 0;

@@ -47,7 +47,8 @@ public:
     bool shadows = true;
     bool fog = true;
 
-    /// Materials marked `cutAway` open up in front of a ball around the subject. Offset and radius are in world units.
+    /// Whatever stands in front of a ball around the subject opens up, but for the subject's own models, what lies
+    /// flat at about the height of its feet, and what is lower than its feet. Offset and radius are in world units.
     Ref<Object> subject;
     Vec3 subjectOffset = kZero;
     float subjectRadius = 0;

@@ -45,8 +45,8 @@ public:
     bool unlit = false;
     bool fogged = true;
     bool doubleSided = false;
-    /// Opens up where it stands between a camera and its subject.
-    bool cutAway = false;
+    /// Opens up where it stands between a camera and its subject. Clear it only for what must never show a hole.
+    bool cutAway = true;
     /// For markings that lie in another surface: each step wins over the one below.
     int decalLayer = 0;
     /// "_FillAmount": only this share of a turn about the middle of the uv square is drawn, clockwise from the top.

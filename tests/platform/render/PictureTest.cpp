@@ -8,6 +8,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sight.h"
 
 namespace brontar {
 namespace {
@@ -204,15 +205,25 @@ TEST_F(PictureTest, SeeThroughSurfacesBlendFromBackToFront) {
     EXPECT_TRUE(shows(kForward, {0.5f, 0, 1}));
 }
 
-TEST_F(PictureTest, WhatHidesTheSubjectIsCutAway) {
-    paint->cutAway = true;
-    card({0, 0, 10}, kRed, 5);
-    card({0, 0, 30}, kBlue, 5);
+TEST_F(PictureTest, WhatHidesTheSubjectIsCutAwayButNotTheSubjectOrWhatItStandsOn) {
+    Model& between = card({0, 0, 10}, kRed, 8);
+    card({0, 0, 30}, kBlue, 12);
+    Object& subject = world.create("Subject", {0, -1.5f, 14});
+    const Model& body = card({0, 0, 13}, kGreen);
     EXPECT_TRUE(shows(kForward, kRed));
-    camera.subject = world.create("Subject", {0, 0, 20});
+    camera.subject = subject;
+    camera.subjectOffset = kUp * 1.5f;
     camera.subjectRadius = 2;
-    EXPECT_TRUE(shows(kForward, kBlue));
-    EXPECT_TRUE(shows({4, 0, 10}, kRed));
+    EXPECT_TRUE(shows({0, 0.5f, 10}, kBlue));
+    EXPECT_TRUE(shows({6.5f, 0, 10}, kRed)) << "beside the line of sight";
+    EXPECT_TRUE(shows({0, -1.8f, 10}, kRed)) << "below its feet";
+    EXPECT_THAT(hidersOf(camera), testing::IsEmpty());
+
+    body.object().setParent(&subject);
+    EXPECT_TRUE(shows(kForward, kGreen)) << "its own body";
+    between.ownMaterial()->cutAway = false;
+    EXPECT_TRUE(shows({0, 0.5f, 10}, kRed));
+    EXPECT_THAT(hidersOf(camera), testing::ElementsAre(&between));
 }
 
 TEST_F(PictureTest, ATargetShowsItsCameraUprightInTheSameFrame) {

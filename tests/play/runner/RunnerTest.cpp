@@ -1,8 +1,11 @@
+#include "content/art/Portraits.h"
 #include "frame/AudioClipManager.h"
 #include "frame/Globalscript.h"
 #include "frame/SharedKeys.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "smash/growing/AI_Enemy.h"
 #include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
@@ -163,6 +166,16 @@ TEST_F(RunnerTest, BackLeadsToTheMonstersInLandscape) {
     EXPECT_EQ(pref("ScaleMode"), 1);
     EXPECT_EQ(play("state")["orientation"], "landscape");
     EXPECT_EQ(play("state")["timeScale"], 1);
+}
+
+TEST_F(RunnerTest, TheControlsShowTheFaceOfTheMonsterThatRuns) {
+    play("pref selectedplayer 3\n pref player3 1\n start runner 3");
+    waitUntil("the controls", [&] { return onScreen("Back"); });
+    const ui::Sprite face = art::monsterPortrait(3);
+    const auto handleOf = [&](const char* slider) { return world().findByName(slider)->get<ui::Slider>()->handle; };
+    for (const Ref<Object>& control :
+         {world().findByName("Hud")->findChild("Back"), handleOf("ScaleSlider"), handleOf("scaleslider2")})
+        EXPECT_EQ(control->findChild("Icon")->get<ui::Image>()->sprite, face) << control->name;
 }
 
 class RunnerSweep : public PlayTest, public testing::WithParamInterface<int> {};

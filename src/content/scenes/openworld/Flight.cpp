@@ -119,7 +119,9 @@ WeoponControlScript& addHelicopterCamera(Handles& handles) {
     Object& arm = rig.create("Arm").setLocalPose({{0, 7.5f, -16}, fromEuler(13, 0, 0)});
     camera.object().setParent(&arm, Object::Keep::LocalPlace);
     camera.object().setActive(true);
+    // Until a helicopter is boarded, which then takes its place.
     camera.subject = rig;
+    camera.subjectOffset = kUp * 1.5f;
     camera.subjectRadius = 5;
     handles.hub.HeliCamera = rig;
     return rig.add<WeoponControlScript>();

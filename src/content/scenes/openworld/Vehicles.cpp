@@ -79,9 +79,7 @@ void addDrivingControls(Handles& handles) {
 
     Camera& view = addView(handles.scene, "CarCamera");
     hub.CarCamera = view.object();
-    // It gives way only to walls, so a tree or a signal that it is about to fly through is cut away.
-    view.subject = hub.CarCamera->create("ClearUpTo", kForward * 5.2f);
-    view.subjectRadius = 1.2f;
+    // It gives way only to walls, since whatever else stands between it and the car is cut away.
     hub.CarCamera->add<kit::ChaseCamera>().obstacles = layerMask(layers::kGround, layers::kBuildings);
 }
 

@@ -27,15 +27,7 @@ constexpr float kBuildingScale = 0.85f;
 /// Whatever asks for growing is orange, and whatever asks for shrinking blue, as on the display.
 constexpr Color kGrowColor = palette::kOrange, kShrinkColor = palette::kCobalt;
 
-/// It opens up rather than hide the monster from a camera that has to pass through it.
-void show(Object& object, const MeshBuilder& mesh) {
-    static const MaterialPtr material = [] {
-        MaterialPtr made = makeMaterial();
-        made->cutAway = true;
-        return made;
-    }();
-    object.add<Model>(mesh.build(), material);
-}
+void show(Object& object, const MeshBuilder& mesh) { object.add<Model>(mesh.build()); }
 
 /// An arrow on a face that looks back along the road. A negative size points it down.
 void addArrow(MeshBuilder& mesh, Vec3 centre, float size) {

@@ -1,6 +1,7 @@
 #include "content/scenes/runner/RunnerScene.h"
 
 #include "content/art/Pickups.h"
+#include "content/art/Portraits.h"
 #include "content/scenes/loading/LoadingScreen.h"
 #include "content/scenes/runner/Measures.h"
 #include "content/scenes/runner/Obstacles.h"
@@ -164,6 +165,8 @@ void buildScene(Scene& scene) {
     addRivalLane(scene, finishZ);
     addRivalCourse(scenery, plan.rivalLead, finishZ);
     addScreens(scene, level, addRival(scene, plan.number, plan.rivalLead, finishZ), bank);
+    // The controls show the face of the monster that runs.
+    art::addPortraitStudio(scene.create("Portraits"), selectedCharacter(level.prefs()));
     addCameras(scene, level);
 }
 

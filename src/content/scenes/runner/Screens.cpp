@@ -1,5 +1,6 @@
 #include "content/scenes/runner/Screens.h"
 
+#include "content/art/Portraits.h"
 #include "content/scenes/smash/MusicSwitch.h"
 #include "content/scenes/smash/Wreckage.h"
 #include "content/services/SceneAds.h"
@@ -16,11 +17,19 @@
 #include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
 #include "smash/growing/RaceDisplay.h"
+#include "smash/selection/CharacterStats.h"
 
 namespace brontar::runner {
 namespace {
 
 using namespace widgets;
+
+/// Puts the face of the monster that runs on a round control, in place of its icon.
+void showFace(Object& control, int monster) {
+    ui::Image& face = *control.findChild("Icon")->get<ui::Image>();
+    face.sprite = art::monsterPortrait(monster);
+    face.shape.radius = ui::kFullyRound;
+}
 
 void addLevelMarks(Object& hud) {
     constexpr int kCount = LevelSlider::kGroupSize;
@@ -40,8 +49,10 @@ void addLevelMarks(Object& hud) {
 void addTopRow(Object& hud, PlayerScale& level) {
     roundButton(hud, "Home", at(kTopLeft, {22, -26}, {84, 84}), kBlueTone, Icon::Home,
                 action<&PlayerScale::homebtnclick>(level));
-    roundButton(hud, "Back", at(kTopLeft, {116, -26}, {84, 84}), kOrangeTone, Icon::Monster,
-                action<&PlayerScale::BacktoModeselection>(level));
+    Object& back = roundButton(hud, "Back", at(kTopLeft, {116, -26}, {84, 84}), kOrangeTone, Icon::Monster,
+                               action<&PlayerScale::BacktoModeselection>(level))
+                       .object();
+    showFace(back, selectedCharacter(level.prefs()));
     level.Level = label(hud, "Level", at(kTop, {0, -24}, {260, 56}), "", 46);
     addLevelMarks(hud);
     level.SText = counter(hud, "SText", at(kTopRight, {-20, -34}, {196, 60}), Icon::Coin);
@@ -50,7 +61,7 @@ void addTopRow(Object& hud, PlayerScale& level) {
 ui::Slider& addRunnerMark(Object& bar, const char* name, Tone tone, Icon face) {
     ui::Slider& progress = group(bar, name).add<ui::Slider>();
     Object& mark = shape(bar, "Mark", centred({56, 56}), {ui::kFullyRound, tone.light, tone.main, 4, kInk}).object();
-    icon(mark, "Face", stretch(7), face);
+    icon(mark, "Icon", stretch(7), face);
     progress.handle = mark;
     progress.interactable = false;
     return progress;
@@ -62,6 +73,7 @@ void addRaceBar(Object& hud, RaceDisplay& race) {
     icon(track, "Flag", at(kMidRight, {66, 6}, {56, 56}), Icon::Flag);
     race.rivalProgress = addRunnerMark(track, "RivalProgress", kPurpleTone, Icon::Skull);
     race.monsterProgress = addRunnerMark(track, "scaleslider2", kGreenTone, Icon::Monster);
+    showFace(*race.monsterProgress->handle, selectedCharacter(race.prefs()));
     race.monsterProgress->fillImage = covered;
     race.leadText = label(hud, "leadText", at(kTop, {0, -198}, {400, 36}), "", 28);
     race.smashedText = counter(hud, "smashedText", at(kTopRight, {-20, -200}, {140, 44}), Icon::Building);
@@ -84,6 +96,7 @@ void addControls(Object& hud, PlayerScale& level, RaceDisplay& race) {
                             {18, kGreenTone.light.withAlpha(0.6f), kGreenTone.main.withAlpha(0.6f), 4, kWhite});
     race.fitBand = band.object().get<ui::Rect>();
     level.ScaleSlider = slider(column, "ScaleSlider", centred({kGrip, kLength}), kOrangeTone, Icon::Monster);
+    showFace(*level.ScaleSlider->handle, selectedCharacter(level.prefs()));
     level.ScaleSlider->onChanged = action<&PlayerScale::OnSliderValueChanged>(level);
     label(column, "Big", at(kTop, {0, 36}, {120, 36}), "BIG", 32);
     label(column, "Small", at(kBottom, {0, -38}, {120, 36}), "SMALL", 28);

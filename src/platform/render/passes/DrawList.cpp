@@ -14,10 +14,6 @@ float distanceTo(const Stage::Place& place, Vec3 point) {
     return length(glm::max(glm::abs(point - place.centre) - place.halfSize, 0.0f));
 }
 
-bool liesFlat(const Stage::Place& place) {
-    return place.halfSize.y < 0.02f * std::max(place.halfSize.x, place.halfSize.z);
-}
-
 /// What distances count as when a mesh is chosen.
 float detailBias(const Quality& quality) {
     constexpr std::array kByLevel{1.7f, 1.3f, 1.1f, 1.0f};
@@ -67,7 +63,7 @@ void collectCasters(Stage& stage, const View& view, const ShadowVolume& volume, 
         const Stage::Place& place = stage.places[slot];
         if (!(place.layer & view.camera.layers) || !volume.frustum.touches(place.centre, place.halfSize)) continue;
         const float height = place.centre.y + place.halfSize.y - floor;
-        if (liesFlat(place) && height < 0.05f * length(place.halfSize)) continue;
+        if (liesFlat(place.halfSize) && height < 0.05f * length(place.halfSize)) continue;
         if (2 * length(place.halfSize) < kLeastShadowTexels * volume.texel) continue;
         if (!view.frustum.touches(place.centre, place.halfSize, shadowPerHeight * height)) continue;
         const Model& model = *stage.entries[slot].model;
@@ -111,8 +107,8 @@ void DrawList::collect(Stage& stage, const View& view, const ShadowVolume* shado
         state.material = model.material.get();
         state.fading = model.tint.a < 1 && !state.blended();
         state.shadowed = shadows && !state.material->unlit && shadows->frustum.touches(place.centre, place.halfSize);
-        state.cut = view.cutAway && state.material->cutAway && view.cutAway->touches(place.centre, place.halfSize);
-        state.ground = liesFlat(place);
+        state.cut = view.cutAway && view.cutAway->opens(model, place.centre, place.halfSize);
+        state.ground = liesFlat(place.halfSize);
         if (state.ground) item->order = -(place.centre.y + place.halfSize.y);
         const float foot = place.centre.y - place.halfSize.y;
         if (state.shadowed) lowestShadowed = std::min(lowestShadowed.value_or(foot), foot);

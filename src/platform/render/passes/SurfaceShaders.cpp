@@ -1,5 +1,7 @@
 #include "platform/render/passes/SurfaceShaders.h"
 
+#include "platform/render/passes/View.h"
+
 #include <fmt/core.h>
 
 #include <array>
@@ -27,7 +29,8 @@ uniform vec4 color, uvTransform, fogPlane, rippleShift;
 uniform vec3 toSun, sunColor, shadeColor, glowEmission;
 uniform float unlit, shadowTexel, rippleScale;
 #if !DEPTH_ONLY
-out vec3 inShade, fromSun, shadowAt, cutAt;
+out vec3 inShade, fromSun, shadowAt;
+out vec4 cutAt;
 out vec2 textureAt, plainUv;
 out vec4 rippleAt;
 out float fog, alpha;
@@ -57,7 +60,7 @@ void main() {
     plainUv = uv;
     textureAt = uv * uvTransform.xy + uvTransform.zw;
     shadowAt = (toShadow * vec4(world.xyz + (normal * 1.4 + toSun * 0.8) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
-    cutAt = (toCutAway * world).xyz;
+    cutAt = toCutAway * world;
     rippleAt = vec4(world.xz, world.zx * vec2(0.73, -0.73)) * rippleScale + rippleShift;
 #endif
 })";
@@ -70,7 +73,8 @@ uniform mediump sampler2D mainTexture, emissionTexture, ripples;
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 fogColor, mappedEmission, foamColor;
 uniform float fillAmount, shadowStep, covers;
-in vec3 inShade, fromSun, shadowAt, cutAt;
+in vec3 inShade, fromSun, shadowAt;
+in vec4 cutAt;
 in vec2 textureAt, plainUv;
 in vec4 rippleAt;
 in float fog, alpha;
@@ -91,7 +95,9 @@ float sunlight() {
 
 void main() {
 #if CUT_AWAY
-    float solid = max(length(cutAt.xy) * 4.0 - 4.2, 1.6 - cutAt.z * 4.0);
+    // As CutAway::solidAt has it.
+    float across = length(cutAt.xy) * 4.0 / (1.0 + CUT_WIDENING * max(cutAt.z, 0.0));
+    float solid = max(max(across - 4.2, 1.6 - cutAt.z * 4.0), 1.0 - cutAt.w * 8.0);
     if (solid < fract(dot(floor(gl_FragCoord.xy), vec2(0.7548777, 0.5698403)))) discard;
 #endif
 #if PARTLY_FILLED
@@ -134,6 +140,7 @@ Program& SurfaceShaders::use(unsigned features) {
     std::string defines;
     for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit)
         defines += fmt::format("#define {} {}\n", kFeatureNames[bit], features >> bit & 1);
+    defines += fmt::format("#define CUT_WIDENING {:.3f}\n", CutAway::kWidening);
     Program& program = programs_.try_emplace(features, defines + kVertex, defines + kFragment).first->second;
     program.use();
     program.set("mainTexture", kTextureUnit);

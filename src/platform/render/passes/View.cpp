@@ -10,23 +10,44 @@ Frustum::Frustum(const Mat4& toClip) {
                rows[3] + rows[2], rows[3] + rows[1], rows[3] - rows[1]};
 }
 
-CutAway::CutAway(const Camera& camera) {
-    const Vec3 eye = camera.object().position(), subject = camera.subject->position() + camera.subjectOffset;
-    const Quat sight = facing(subject - eye);
+CutAway::CutAway(const Camera& camera) : subject(camera.subject.get()) {
+    const float radius = camera.subjectRadius;
+    const Vec3 eye = camera.object().position(), middle = subject->position() + camera.subjectOffset;
+    const Quat sight = facing(middle - eye);
     // The cut ends at an upright plane, so that a tower beyond the subject stays whole when seen from above.
-    const glm::mat3 axes(sight * kRight, sight * kUp, normalized(flat(eye - subject)));
-    fromWorld = glm::translate(Mat4(glm::transpose(axes) / camera.subjectRadius), -subject);
+    const glm::mat3 axes(sight * kRight, sight * kUp, normalized(flat(eye - middle)));
+    fromWorld = glm::translate(Mat4(glm::transpose(axes) / radius), -middle);
+    const Vec4 heightRow(0, 1 / radius, 0, -subject->position().y / radius);
+    for (int column = 0; column < 4; ++column) fromWorld[column][3] = heightRow[column];
+}
+
+bool CutAway::isGround(Vec3 centre, Vec3 halfSize) const {
+    const float radiiAboveFeet = fromWorld[1][3] * centre.y + fromWorld[3][3];
+    return liesFlat(halfSize) && radiiAboveFeet < 1;
+}
+
+bool CutAway::opens(const Model& model, Vec3 centre, Vec3 halfSize) const {
+    // Ground, roads and water stay whole, so that no hole shows beside the subject's feet.
+    return model.material->cutAway && !isGround(centre, halfSize) && touches(centre, halfSize) &&
+           !model.object().isWithin(*subject);
 }
 
 bool CutAway::touches(Vec3 centre, Vec3 halfSize) const {
     constexpr float kHoleRadii = 1.3f;
     const Bounds box = Bounds{centre - halfSize, centre + halfSize}.transformed(fromWorld);
-    return box.high.z > 0 && length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii;
+    return box.high.z > 0 &&
+           length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii * (1 + kWidening * box.high.z);
 }
 
 float CutAway::blockedBy(Vec3 point) const {
     const Vec3 at(fromWorld * Vec4(point, 1));
     return fractionBetween(1.6f, 0.9f, length(Vec2(at))) * fractionBetween(-0.8f, 0, at.z);
+}
+
+float CutAway::solidAt(Vec3 point) const {
+    const Vec4 at = fromWorld * Vec4(point, 1);
+    return std::max(
+        {length(Vec2(at)) * 4 / (1 + kWidening * std::max(at.z, 0.0f)) - 4.2f, 1.6f - at.z * 4, 1 - at.w * 8});
 }
 
 View::View(const Camera& from, const Look& sceneLook, const Quality& wanted, FrameStats& counts)

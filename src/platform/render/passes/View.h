@@ -3,6 +3,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
+#include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
 
 namespace brontar {
@@ -24,16 +25,32 @@ private:
     std::array<Vec4, 6> planes_;
 };
 
-/// The space between a camera and its subject.
+/// The space between a camera and its subject, where whatever stands opens up.
 struct CutAway {
     explicit CutAway(const Camera& camera);
     bool touches(Vec3 centre, Vec3 halfSize) const;
+    /// Flat, and at about the height of the subject's feet.
+    bool isGround(Vec3 centre, Vec3 halfSize) const;
+    /// Whether the model is drawn with holes: anything in the way but the subject itself and the ground.
+    bool opens(const Model& model, Vec3 centre, Vec3 halfSize) const;
     /// 0..1: how squarely a point stands in the way.
     float blockedBy(Vec3 point) const;
+    /// As the surface shader has it: at 1 or more a point is drawn, at 0 or less it is gone, and in between it is
+    /// thinned to that share.
+    float solidAt(Vec3 point) const;
 
-    /// x and y: radii away from the line of sight; z: radii on the camera's side of the subject.
+    /// The hole widens towards the camera by this share of its width for each radius, so that what stands close
+    /// beside the lens, which would fill a side of the picture, opens up too.
+    static constexpr float kWidening = 0.4f;
+
+    /// x and y: radii away from the line of sight; z: radii on the camera's side of the subject; w: radii above
+    /// the subject's feet, below which nothing opens, so that the ground it stands on stays whole.
     Mat4 fromWorld;
+    const Object* subject;
 };
+
+/// A box far wider than it is high: ground, water, a road.
+inline bool liesFlat(Vec3 halfSize) { return halfSize.y < 0.02f * std::max(halfSize.x, halfSize.z); }
 
 struct View {
     View(const Camera& from, const Look& sceneLook, const Quality& wanted, FrameStats& counts);

@@ -57,8 +57,6 @@ Object& Plot::prop(const art::Piece& piece, smash::Stuff stuff, Pose pose, float
     const Vec3 size = piece.size * scale;
     const bool slight = std::min(size.x, size.z) <= kSlightUpTo;
     PropsController& prop = smash::addProp(props_, piece, slight ? tags::kTree : tags::kEnv, stuff, pose, scale);
-    // The car's camera gives way only to walls, so what it flies through has to open up for it.
-    prop.buildingMesh->get<Model>()->material = art::buildingMaterial();
     prop.object().add<Knockable>().yieldsToCars = slight;
     if (std::max(size.x, size.z) >= kMappedFrom) mark({pose, size, piece.color});
     return prop.object();

@@ -101,7 +101,7 @@ void addSoundsAndEffects(const Hero& hero, const art::Person& person) {
 
 Object& addCamera(Scene& scene, kit::Character& character) {
     Camera& view = addView(scene, "PlayerCamera");
-    // It gives way only to walls and hills, so a tree or a lamp that stands in front of him is cut away.
+    // It gives way only to walls and hills, since whatever else stands in front of him is cut away.
     view.subject = character.object();
     view.subjectOffset = kUp * 1.0f;
     view.subjectRadius = 0.9f;
