@@ -249,6 +249,18 @@ TEST_F(PictureTest, QualityChangesTexturesAndEdges) {
     EXPECT_GT(greyPixels(), 100);
 }
 
+TEST_F(PictureTest, FarAwayATextureOfAnyShapeShowsTheMeanOfItsPixels) {
+    // Red and blue columns a pixel wide: what is left of them far away is purple.
+    const Vec3 far{0, 0, 80};
+    Material& material = *card(far, kWhite).ownMaterial();
+    for (const auto& [width, height] : {std::pair(256, 256), {4, 512}, {64, 37}, {2, 90}}) {
+        Bitmap columns(width, height, kBlue);
+        for (int x = 0; x < width; x += 2) columns.rectangle({float(x), 0, 1, float(height)}, kRed);
+        material.texture = columns.toTexture();
+        EXPECT_TRUE(shows(far, {0.5f, 0, 0.5f})) << width << " by " << height;
+    }
+}
+
 TEST_F(PictureTest, ParticlesAndTrailsAreWhereTheyWouldBeHadEveryFrameBeenDrawn) {
     Object& source = world.create("Source", {-4, 2, 10});
     source.add<Particles>().emitters = {{.sprite = Sprite::Disc,
