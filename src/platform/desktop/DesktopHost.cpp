@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/input/Input.h"
+#include "platform/render/Gl.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 
@@ -66,7 +67,10 @@ private:
 
     void show() {
         if (world_.sceneIsFresh() || world_.hasQuit()) return;
+        // The models and the sky come in the second frame, so that the first one is seen sooner.
+        fewestPrograms = !std::exchange(shownOnce_, true);
         world_.draw();
+        fewestPrograms = false;
         SDL_GL_SwapWindow(window_);
     }
 
@@ -145,7 +149,7 @@ private:
     Input& input_;
     Vec2 landscapeSize_;
     SDL_Window* window_;
-    bool portrait_ = false, neverSleeps_ = false, inBackground_ = false;
+    bool portrait_ = false, neverSleeps_ = false, inBackground_ = false, shownOnce_ = false;
 };
 
 } // namespace

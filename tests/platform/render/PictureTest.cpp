@@ -4,6 +4,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
+#include "platform/render/Gl.h"
 #include "platform/render/Line.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Model.h"
@@ -247,6 +248,22 @@ TEST_F(PictureTest, QualityChangesTexturesAndEdges) {
     EXPECT_EQ(greyPixels(), 0);
     renderer.quality.antiAliasing = 8;
     EXPECT_GT(greyPixels(), 100);
+}
+
+TEST_F(PictureTest, WithTheFewestProgramsTheScreenShowsTheBackgroundOfItsFirstCamera) {
+    const Vec3 place{0, 0, 10};
+    card(place, kRed);
+    camera.backgroundColor = kBlue;
+    Camera& behind = world.create("Behind").add<Camera>();
+    behind.depth = -1;
+    behind.background = Camera::Background::Sky;
+    look.fogColor = kGreen;
+    fewestPrograms = true;
+    EXPECT_TRUE(shows(place, kGreen));
+    behind.depth = 1;
+    EXPECT_TRUE(shows(place, kBlue));
+    fewestPrograms = false;
+    EXPECT_TRUE(shows(place, kRed));
 }
 
 TEST_F(PictureTest, FarAwayATextureOfAnyShapeShowsTheMeanOfItsPixels) {

@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 #include "platform/desktop/GlSurface.h"
+#include "platform/render/Gl.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Font.h"
@@ -88,6 +89,19 @@ TEST_F(CanvasTest, ATextureIsUprightAndClipped) {
     EXPECT_TRUE(isRed(shot, 640, 260));
     EXPECT_FALSE(isRed(shot, 640, 460));
     EXPECT_FALSE(isRed(shot, 700, 260));
+}
+
+TEST_F(CanvasTest, WithTheFewestProgramsTheCanvasLooksTheSame) {
+    for (const auto& [size, color] : {std::pair(Vec2{900, 600}, kWhite),
+                                      {Vec2{500, 300}, kGreen.withAlpha(0.5f)},
+                                      {Vec2{100, 100}, kRed},
+                                      {Vec2{60, 40}, kYellow.withAlpha(0.3f)}})
+        create(canvas, "Shape", centred(size)).add<Image>().color = color;
+    const Shot usual = takeShot(world);
+    fewestPrograms = true;
+    const Shot fewest = takeShot(world);
+    fewestPrograms = false;
+    EXPECT_EQ(fewest.rgba, usual.rgba);
 }
 
 TEST_F(CanvasTest, DrawingsStillShowOnceTheAtlasHasFilledUp) {
