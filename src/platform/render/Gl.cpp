@@ -57,6 +57,18 @@ using Pixels = std::vector<std::uint8_t>;
 Pixels halved(const Pixels& from, int width, int height) {
     const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
     Pixels to(std::size_t(halfWidth) * std::size_t(halfHeight) * 4);
+    std::uint8_t* out = to.data();
+    if (width % 2 == 0 && height % 2 == 0) {
+        // Then each pixel is the mean of a square of four, which comes to the same, and much sooner.
+        const auto at = [&](int y, int x) { return &from[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]; };
+        for (int y = 0; y < height; y += 2)
+            for (int x = 0; x < width; x += 2)
+                for (std::size_t channel = 0; channel < 4; ++channel)
+                    *out++ = std::uint8_t((at(y, x)[channel] + at(y, x + 1)[channel] + at(y + 1, x)[channel] +
+                                           at(y + 1, x + 1)[channel] + 2) /
+                                          4);
+        return to;
+    }
     // Where each half's pixel centre falls: between two source pixels, and how far towards the second.
     struct Tap {
         std::array<int, 2> between;
@@ -72,7 +84,6 @@ Pixels halved(const Pixels& from, int width, int height) {
         return taps;
     };
     const auto columns = reach(width, halfWidth), rows = reach(height, halfHeight);
-    std::uint8_t* out = to.data();
     for (const auto& [row, down] : rows)
         for (const auto& [column, across] : columns) {
             const auto at = [&](int y, int x) {
