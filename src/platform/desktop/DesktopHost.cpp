@@ -67,10 +67,11 @@ private:
 
     void show() {
         if (world_.sceneIsFresh() || world_.hasQuit()) return;
-        // The models and the sky come in the second frame, so that the first one is seen sooner.
-        fewestPrograms = !std::exchange(shownOnce_, true);
+        // The first frame is only the canvas, the second adds the 3D picture, and the third has every program.
+        constexpr HeldBack kInTurn[]{HeldBack::Scene, HeldBack::FasterPrograms};
+        heldBack = shown_ < std::size(kInTurn) ? kInTurn[shown_++] : HeldBack::Nothing;
         world_.draw();
-        fewestPrograms = false;
+        heldBack = HeldBack::Nothing;
         SDL_GL_SwapWindow(window_);
     }
 
@@ -149,7 +150,8 @@ private:
     Input& input_;
     Vec2 landscapeSize_;
     SDL_Window* window_;
-    bool portrait_ = false, neverSleeps_ = false, inBackground_ = false, shownOnce_ = false;
+    bool portrait_ = false, neverSleeps_ = false, inBackground_ = false;
+    std::size_t shown_ = 0;
 };
 
 } // namespace

@@ -30,10 +30,16 @@ void bindTarget(const Texture& target);
 /// True when the CPU does the drawing, so that every pixel counts.
 bool isSoftwareGl();
 
-/// While set, frames are drawn with the fewest programs: the screen's first camera shows only its background, and the
-/// canvas's plain shapes are read from the atlas's white. A software rasteriser compiles a program when it first draws
-/// with it, at up to a tenth of a second each, so a host that wants a first picture soon sets this for that one.
-inline bool fewestPrograms = false;
+/// What a frame leaves out so as not to wait for programs. A software rasteriser compiles a program when it first draws
+/// with it, at up to a tenth of a second each, so a host that wants its first pictures soon holds some back for them.
+enum class HeldBack {
+    Nothing,
+    /// The programs that only draw faster what another one draws too: the canvas's plain shapes read the atlas's white.
+    FasterPrograms,
+    /// Those, and the 3D picture: the screen shows only the background of its first camera.
+    Scene,
+};
+inline HeldBack heldBack = HeldBack::Nothing;
 
 /// Static meshes and textures die after the driver has shut down, and must then leave their GL names alone.
 /// Whoever makes such a name calls `watchForExit`, and deletes it only while `contextAlive`.

@@ -68,7 +68,7 @@ void Renderer::draw() {
     static const Look kDefaultLook;
     const Look& look = stage_->environments.empty() ? kDefaultLook : stage_->environments.back()->look;
     stats_ = {};
-    if (fewestPrograms) return drawBackground(look);
+    if (heldBack == HeldBack::Scene) return drawBackground(look);
     static Passes passes;
     stage_->refresh();
     const std::vector<Camera*> cameras = camerasDue(*stage_);

@@ -92,7 +92,7 @@ void DrawList::draw(Vec2 screenSize) const {
     int first = 0;
     for (const Batch& batch : batches_) {
         const bool plain = batch.source == Source::Solid || batch.source == Source::Plain;
-        const Source source = plain && fewestPrograms ? Source::Atlas : batch.source;
+        const Source source = plain && heldBack != HeldBack::Nothing ? Source::Atlas : batch.source;
         if (source == Source::Solid) glDisable(GL_BLEND);
         else glEnable(GL_BLEND);
         useProgram(source, screenSize);

@@ -250,7 +250,7 @@ TEST_F(PictureTest, QualityChangesTexturesAndEdges) {
     EXPECT_GT(greyPixels(), 100);
 }
 
-TEST_F(PictureTest, WithTheFewestProgramsTheScreenShowsTheBackgroundOfItsFirstCamera) {
+TEST_F(PictureTest, WithTheSceneHeldBackTheScreenShowsTheBackgroundOfItsFirstCamera) {
     const Vec3 place{0, 0, 10};
     card(place, kRed);
     camera.backgroundColor = kBlue;
@@ -258,12 +258,13 @@ TEST_F(PictureTest, WithTheFewestProgramsTheScreenShowsTheBackgroundOfItsFirstCa
     behind.depth = -1;
     behind.background = Camera::Background::Sky;
     look.fogColor = kGreen;
-    fewestPrograms = true;
+    heldBack = HeldBack::Scene;
     EXPECT_TRUE(shows(place, kGreen));
     behind.depth = 1;
     EXPECT_TRUE(shows(place, kBlue));
-    fewestPrograms = false;
+    heldBack = HeldBack::FasterPrograms;
     EXPECT_TRUE(shows(place, kRed));
+    heldBack = HeldBack::Nothing;
 }
 
 TEST_F(PictureTest, FarAwayATextureOfAnyShapeShowsTheMeanOfItsPixels) {

@@ -91,17 +91,18 @@ TEST_F(CanvasTest, ATextureIsUprightAndClipped) {
     EXPECT_FALSE(isRed(shot, 700, 260));
 }
 
-TEST_F(CanvasTest, WithTheFewestProgramsTheCanvasLooksTheSame) {
+TEST_F(CanvasTest, WithProgramsHeldBackTheCanvasLooksTheSame) {
     for (const auto& [size, color] : {std::pair(Vec2{900, 600}, kWhite),
                                       {Vec2{500, 300}, kGreen.withAlpha(0.5f)},
                                       {Vec2{100, 100}, kRed},
                                       {Vec2{60, 40}, kYellow.withAlpha(0.3f)}})
         create(canvas, "Shape", centred(size)).add<Image>().color = color;
     const Shot usual = takeShot(world);
-    fewestPrograms = true;
-    const Shot fewest = takeShot(world);
-    fewestPrograms = false;
-    EXPECT_EQ(fewest.rgba, usual.rgba);
+    for (const HeldBack less : {HeldBack::FasterPrograms, HeldBack::Scene}) {
+        heldBack = less;
+        EXPECT_EQ(takeShot(world).rgba, usual.rgba) << int(less);
+    }
+    heldBack = HeldBack::Nothing;
 }
 
 TEST_F(CanvasTest, DrawingsStillShowOnceTheAtlasHasFilledUp) {
