@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/input/Input.h"
+#include "platform/render/Gl.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 
@@ -66,7 +67,11 @@ private:
 
     void show() {
         if (world_.sceneIsFresh() || world_.hasQuit()) return;
+        // The first frame is only the canvas, the second adds the 3D picture, and the third has every program.
+        constexpr HeldBack kInTurn[]{HeldBack::Scene, HeldBack::FasterPrograms};
+        heldBack = shown_ < std::size(kInTurn) ? kInTurn[shown_++] : HeldBack::Nothing;
         world_.draw();
+        heldBack = HeldBack::Nothing;
         SDL_GL_SwapWindow(window_);
     }
 
@@ -146,6 +151,7 @@ private:
     Vec2 landscapeSize_;
     SDL_Window* window_;
     bool portrait_ = false, neverSleeps_ = false, inBackground_ = false;
+    std::size_t shown_ = 0;
 };
 
 } // namespace

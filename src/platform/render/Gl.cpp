@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -48,6 +49,55 @@ GLuint compileStage(GLenum stage, std::string_view body) {
     return checked<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS);
 }
 
+using Pixels = std::vector<std::uint8_t>;
+
+/// The next mipmap level: each pixel read linearly at its centre, clamped at the edges, as the driver's own blit
+/// would. Made here because a software rasteriser first compiles a program for that blit, which costs more than all
+/// the pixels.
+Pixels halved(const Pixels& from, int width, int height) {
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    Pixels to(std::size_t(halfWidth) * std::size_t(halfHeight) * 4);
+    std::uint8_t* out = to.data();
+    if (width % 2 == 0 && height % 2 == 0) {
+        // Then each pixel is the mean of a square of four, which comes to the same, and much sooner.
+        const auto at = [&](int y, int x) { return &from[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]; };
+        for (int y = 0; y < height; y += 2)
+            for (int x = 0; x < width; x += 2)
+                for (std::size_t channel = 0; channel < 4; ++channel)
+                    *out++ = std::uint8_t((at(y, x)[channel] + at(y, x + 1)[channel] + at(y + 1, x)[channel] +
+                                           at(y + 1, x + 1)[channel] + 2) /
+                                          4);
+        return to;
+    }
+    // Where each half's pixel centre falls: between two source pixels, and how far towards the second.
+    struct Tap {
+        std::array<int, 2> between;
+        float towardsSecond;
+    };
+    const auto reach = [](int size, int half) {
+        std::vector<Tap> taps;
+        for (int at = 0; at < half; ++at) {
+            const float centre = (float(at) + 0.5f) * float(size) / float(half) - 0.5f;
+            const int first = std::clamp(int(std::floor(centre)), 0, size - 1);
+            taps.push_back({{first, std::min(first + 1, size - 1)}, std::clamp(centre - float(first), 0.0f, 1.0f)});
+        }
+        return taps;
+    };
+    const auto columns = reach(width, halfWidth), rows = reach(height, halfHeight);
+    for (const auto& [row, down] : rows)
+        for (const auto& [column, across] : columns) {
+            const auto at = [&](int y, int x) {
+                return &from[(std::size_t(row[y]) * std::size_t(width) + std::size_t(column[x])) * 4];
+            };
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const float top = std::lerp(float(at(0, 0)[channel]), float(at(0, 1)[channel]), across);
+                const float bottom = std::lerp(float(at(1, 0)[channel]), float(at(1, 1)[channel]), across);
+                *out++ = std::uint8_t(std::lerp(top, bottom, down) + 0.5f);
+            }
+        }
+    return to;
+}
+
 void upload(const Texture& texture) {
     const bool smooth = texture.filter == Texture::Filter::Smooth;
     const bool mipmaps = texture.mipmaps && !texture.isTarget();
@@ -55,7 +105,15 @@ void upload(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  (texture.isTarget() ? blank : texture.pixels()).data());
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) {
+        Pixels level;
+        for (int width = texture.width(), height = texture.height(), depth = 1; width > 1 || height > 1; ++depth) {
+            level = halved(depth == 1 ? texture.pixels() : level, width, height);
+            width = std::max(width / 2, 1);
+            height = std::max(height / 2, 1);
+            glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
+    }
 
     // Blending two levels doubles what a texture costs a software rasteriser.
     const GLint smoothMipmaps = isSoftwareGl() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;

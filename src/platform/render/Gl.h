@@ -30,6 +30,17 @@ void bindTarget(const Texture& target);
 /// True when the CPU does the drawing, so that every pixel counts.
 bool isSoftwareGl();
 
+/// What a frame leaves out so as not to wait for programs. A software rasteriser compiles a program when it first draws
+/// with it, at up to a tenth of a second each, so a host that wants its first pictures soon holds some back for them.
+enum class HeldBack {
+    Nothing,
+    /// The programs that only draw faster what another one draws too: the canvas's plain shapes read the atlas's white.
+    FasterPrograms,
+    /// Those, and the 3D picture: the screen shows only the background of its first camera.
+    Scene,
+};
+inline HeldBack heldBack = HeldBack::Nothing;
+
 /// Static meshes and textures die after the driver has shut down, and must then leave their GL names alone.
 /// Whoever makes such a name calls `watchForExit`, and deletes it only while `contextAlive`.
 inline bool contextAlive = true;

@@ -21,10 +21,9 @@ void clear(std::optional<Color> color) {
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-std::optional<Color> backgroundOf(const View& view) {
-    if (view.camera.background == Camera::Background::Keep) return {};
-    return view.camera.background == Camera::Background::Sky ? view.look.fogColor.withAlpha(1)
-                                                             : view.camera.backgroundColor;
+std::optional<Color> backgroundOf(const Camera& camera, const Look& look) {
+    if (camera.background == Camera::Background::Keep) return {};
+    return camera.background == Camera::Background::Sky ? look.fogColor.withAlpha(1) : camera.backgroundColor;
 }
 
 void drawView(Passes& passes, Stage& stage, const View& view) {
@@ -32,7 +31,7 @@ void drawView(Passes& passes, Stage& stage, const View& view) {
     if (view.camera.target) bindTarget(*view.camera.target);
     else passes.screen.bind();
     glViewport(0, 0, int(view.size.x), int(view.size.y));
-    clear(backgroundOf(view));
+    clear(backgroundOf(view.camera, view.look));
     passes.models.drawSolid(view);
     if (view.camera.background == Camera::Background::Sky) drawSky(passes.sprites, view);
     passes.models.drawBlended(view);
@@ -52,17 +51,27 @@ std::vector<Camera*> camerasDue(const Stage& stage) {
 
 } // namespace
 
+void Renderer::drawBackground(const Look& look) const {
+    const Camera* first = nullptr;
+    for (const Camera* camera : stage_->cameras)
+        if (!camera->target && (!first || camera->depth < first->depth)) first = camera;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, world_.screen().width(), world_.screen().height());
+    clear(first ? backgroundOf(*first, look).value_or(kBlack) : kBlack);
+}
+
 Renderer::Renderer(World& world) : world_(world), stage_(std::make_unique<Stage>()) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::draw() {
-    static Passes passes;
     static const Look kDefaultLook;
     const Look& look = stage_->environments.empty() ? kDefaultLook : stage_->environments.back()->look;
+    stats_ = {};
+    if (heldBack == HeldBack::Scene) return drawBackground(look);
+    static Passes passes;
     stage_->refresh();
     const std::vector<Camera*> cameras = camerasDue(*stage_);
-    stats_ = {};
 
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);

@@ -8,6 +8,7 @@
 namespace brontar {
 
 class Stage;
+struct Look;
 class World;
 
 /// Requests: what the machine cannot do, or a software rasteriser cannot afford, falls back.
@@ -50,6 +51,8 @@ public:
     void draw() override;
 
 private:
+    void drawBackground(const Look& look) const;
+
     World& world_;
     std::unique_ptr<Stage> stage_;
     FrameStats stats_;

@@ -91,9 +91,11 @@ void DrawList::draw(Vec2 screenSize) const {
     upload(vertices_);
     int first = 0;
     for (const Batch& batch : batches_) {
-        if (batch.source == Source::Solid) glDisable(GL_BLEND);
+        const bool plain = batch.source == Source::Solid || batch.source == Source::Plain;
+        const Source source = plain && heldBack != HeldBack::Nothing ? Source::Atlas : batch.source;
+        if (source == Source::Solid) glDisable(GL_BLEND);
         else glEnable(GL_BLEND);
-        useProgram(batch.source, screenSize);
+        useProgram(source, screenSize);
         if (batch.texture) bindTexture(*batch.texture, 0);
         else glBindTexture(GL_TEXTURE_2D, Atlas::shared().glTexture());
         glDrawArrays(GL_TRIANGLES, first, batch.count);

@@ -4,6 +4,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
+#include "platform/render/Gl.h"
 #include "platform/render/Line.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Model.h"
@@ -258,6 +259,35 @@ TEST_F(PictureTest, QualityChangesTexturesAndEdges) {
     EXPECT_EQ(greyPixels(), 0);
     renderer.quality.antiAliasing = 8;
     EXPECT_GT(greyPixels(), 100);
+}
+
+TEST_F(PictureTest, WithTheSceneHeldBackTheScreenShowsTheBackgroundOfItsFirstCamera) {
+    const Vec3 place{0, 0, 10};
+    card(place, kRed);
+    camera.backgroundColor = kBlue;
+    Camera& behind = world.create("Behind").add<Camera>();
+    behind.depth = -1;
+    behind.background = Camera::Background::Sky;
+    look.fogColor = kGreen;
+    heldBack = HeldBack::Scene;
+    EXPECT_TRUE(shows(place, kGreen));
+    behind.depth = 1;
+    EXPECT_TRUE(shows(place, kBlue));
+    heldBack = HeldBack::FasterPrograms;
+    EXPECT_TRUE(shows(place, kRed));
+    heldBack = HeldBack::Nothing;
+}
+
+TEST_F(PictureTest, FarAwayATextureOfAnyShapeShowsTheMeanOfItsPixels) {
+    // Red and blue columns a pixel wide: what is left of them far away is purple.
+    const Vec3 far{0, 0, 80};
+    Material& material = *card(far, kWhite).ownMaterial();
+    for (const auto& [width, height] : {std::pair(256, 256), {4, 512}, {64, 37}, {2, 90}}) {
+        Bitmap columns(width, height, kBlue);
+        for (int x = 0; x < width; x += 2) columns.rectangle({float(x), 0, 1, float(height)}, kRed);
+        material.texture = columns.toTexture();
+        EXPECT_TRUE(shows(far, {0.5f, 0, 0.5f})) << width << " by " << height;
+    }
 }
 
 TEST_F(PictureTest, ParticlesAndTrailsAreWhereTheyWouldBeHadEveryFrameBeenDrawn) {

@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 #include "platform/desktop/GlSurface.h"
+#include "platform/render/Gl.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Font.h"
@@ -88,6 +89,20 @@ TEST_F(CanvasTest, ATextureIsUprightAndClipped) {
     EXPECT_TRUE(isRed(shot, 640, 260));
     EXPECT_FALSE(isRed(shot, 640, 460));
     EXPECT_FALSE(isRed(shot, 700, 260));
+}
+
+TEST_F(CanvasTest, WithProgramsHeldBackTheCanvasLooksTheSame) {
+    for (const auto& [size, color] : {std::pair(Vec2{900, 600}, kWhite),
+                                      {Vec2{500, 300}, kGreen.withAlpha(0.5f)},
+                                      {Vec2{100, 100}, kRed},
+                                      {Vec2{60, 40}, kYellow.withAlpha(0.3f)}})
+        create(canvas, "Shape", centred(size)).add<Image>().color = color;
+    const Shot usual = takeShot(world);
+    for (const HeldBack less : {HeldBack::FasterPrograms, HeldBack::Scene}) {
+        heldBack = less;
+        EXPECT_EQ(takeShot(world).rgba, usual.rgba) << int(less);
+    }
+    heldBack = HeldBack::Nothing;
 }
 
 TEST_F(CanvasTest, DrawingsStillShowOnceTheAtlasHasFilledUp) {

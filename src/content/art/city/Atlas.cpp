@@ -4,6 +4,7 @@
 #include "content/art/city/AtlasTiles.h"
 
 #include <cstring>
+#include <future>
 
 namespace brontar::art {
 namespace {
@@ -43,16 +44,25 @@ void copyInto(Texture& atlas, const Bitmap& tile, int left, int top, int step) {
 class Atlas {
 public:
     Atlas() {
+        // The tiles share nothing, so each is painted on a thread of its own; they are laid in the atlas in one order.
+        using Painting = std::pair<std::future<Tile>, Color>;
+        std::vector<std::vector<Painting>> facadeTiles;
         std::uint64_t seed = 0;
-        for (int style = 0; style <= int(WallStyle::Works); ++style) {
-            std::vector<Facade>& variants = facades.emplace_back();
-            for (Color wall : wallColors(WallStyle(style)))
-                variants.push_back({add(paintFacade(WallStyle(style), wall, ++seed)), wall});
-        }
-        for (int which = 0; which <= int(Picture::TankTrack); ++which) {
-            std::vector<UvRegion>& variants = pictures.emplace_back();
-            for (const Tile& tile : paintPicture(Picture(which))) variants.push_back(add(tile));
-        }
+        for (int style = 0; style <= int(WallStyle::Works); ++style)
+            for (std::vector<Painting>& variants = facadeTiles.emplace_back();
+                 Color wall : wallColors(WallStyle(style)))
+                variants.emplace_back(std::async(std::launch::async, paintFacade, WallStyle(style), wall, ++seed),
+                                      wall);
+        std::vector<std::future<std::vector<Tile>>> pictureTiles;
+        for (int which = 0; which <= int(Picture::TankTrack); ++which)
+            pictureTiles.push_back(std::async(std::launch::async, paintPicture, Picture(which)));
+
+        for (auto& variants : facadeTiles)
+            for (std::vector<Facade>& laid = facades.emplace_back(); auto& [tile, wall] : variants)
+                laid.push_back({add(tile.get()), wall});
+        for (auto& tiles : pictureTiles)
+            for (std::vector<UvRegion>& laid = pictures.emplace_back(); const Tile& tile : tiles.get())
+                laid.push_back(add(tile));
         // A single point stays the same colour at any distance.
         for (Picture swatch : {Picture::Plain, Picture::Lit}) {
             UvRegion& region = pictures[std::size_t(swatch)].front();
