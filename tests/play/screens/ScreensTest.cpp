@@ -225,7 +225,10 @@ private:
     std::string where_;
 };
 
-TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeWholeAndUncovered) {
+/// One shape of screen at a time, so that the three can run side by side.
+class EveryScreen : public ScreensTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
     const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
     const std::string places[] = {
         "wait 1",
@@ -252,12 +255,15 @@ TEST_F(ScreensTest, EveryScreenKeepsItsControlsAndTextsLargeWholeAndUncovered) {
         "start world\nwait 8\ntap PhonePick\ntap CarsApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap DialApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap ProgressApp\nwait 1"};
-    for (const Size size : kSizes)
-        for (const std::string& place : places) {
-            open(size, place);
-            judgeWithWindows();
-        }
+    for (const std::string& place : places) {
+        open(GetParam(), place);
+        judgeWithWindows();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen, testing::ValuesIn(kSizes), [](const testing::TestParamInfo<Size>& shape) {
+    return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+});
 
 } // namespace
 } // namespace brontar
