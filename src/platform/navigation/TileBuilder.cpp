@@ -27,17 +27,27 @@ void rasterise(rcContext& context, rcHeightfield& field, const physics::Form& so
     const auto cellOf = [&](float y) {
         return std::clamp(int(std::lround((y - origin.y) / kCellHeight)), 0, RC_SPAN_MAX_HEIGHT - 1);
     };
+    // The flat faces of a box or a hull give the column at once, which a town's ground needs; a rounded or concave
+    // shape, or a thin one felt for with a ball, is cast at from above and below.
+    const bool exact = ball == 0 && solid.hasFaces();
+    const auto column = [&](float atX, float atZ) -> std::optional<physics::Stretch> {
+        if (exact) return solid.upright(atX, atZ);
+        const auto top = solid.cast({atX, above, atZ}, -kUp, above - below, ball);
+        if (!top) return {};
+        // Nearly everything has a level top, and is then taken to have a level underside too.
+        const bool level = top->normal.y > 0.9999f;
+        const auto bottom = level ? std::nullopt : solid.cast({atX, below, atZ}, kUp, above - below, ball);
+        return physics::Stretch{bottom ? bottom->point.y : extent.low.y, top->point.y, top->normal};
+    };
     for (int z = first.z; z <= last.z; ++z)
         for (int x = first.x; x <= last.x; ++x) {
             const float atX = origin.x + (float(x) + 0.5f) * kCell, atZ = origin.z + (float(z) + 0.5f) * kCell;
-            const auto top = solid.cast({atX, above, atZ}, -kUp, above - below, ball);
-            if (!top) continue;
-            // Nearly everything has a level top, and is then taken to have a level underside too.
-            const bool level = top->normal.y > 0.9999f;
-            const auto bottom = level ? std::nullopt : solid.cast({atX, below, atZ}, kUp, above - below, ball);
-            const int high = std::max(cellOf(top->point.y), 1);
-            const int low = std::min(cellOf(bottom ? bottom->point.y : extent.low.y), high - 1);
-            const bool walkable = ball > 0 || top->normal.y >= kSteepest;
+            const auto stretch = column(atX, atZ);
+            if (!stretch) continue;
+            const bool level = stretch->highNormal.y > 0.9999f;
+            const int high = std::max(cellOf(stretch->high), 1);
+            const int low = std::min(cellOf(level ? extent.low.y : stretch->low), high - 1);
+            const bool walkable = ball > 0 || stretch->highNormal.y >= kSteepest;
             rcAddSpan(&context, field, x, z, static_cast<unsigned short>(low), static_cast<unsigned short>(high),
                       walkable ? kGroundArea : RC_NULL_AREA, kClimb);
         }
