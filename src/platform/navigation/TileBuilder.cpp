@@ -15,11 +15,16 @@ constexpr float kSteepest = 0.75f;
 constexpr int kSmallestRegionCells = 16, kMergeBelowCells = 400, kCornersPerPolygon = 6;
 constexpr float kEdgeErrorCells = 1.2f;
 
+/// A post or a fence could slip between the columns, so it is felt for with a ball.
+float feelerRadius(const physics::Form& solid) {
+    const Vec3 half = solid.halfSize();
+    return std::min(half.x, half.z) < kCell ? kCell * 0.7f : 0;
+}
+
 /// Fills each column of cells from the solid's underside to its top. Unlike triangles, that leaves no floor inside it.
 void rasterise(rcContext& context, rcHeightfield& field, const physics::Form& solid) {
-    const Vec3 half = solid.halfSize(), origin(field.bmin[0], field.bmin[1], field.bmin[2]);
-    // A post or a fence could slip between the columns, so it is felt for with a ball.
-    const float ball = std::min(half.x, half.z) < kCell ? kCell * 0.7f : 0;
+    const Vec3 origin(field.bmin[0], field.bmin[1], field.bmin[2]);
+    const float ball = feelerRadius(solid);
     const Extent& extent = solid.extent();
     const glm::ivec3 first(glm::max((extent.low - ball - origin) / kCell, 0.0f));
     const glm::ivec3 last(glm::min((extent.high + ball - origin) / kCell, float(field.width - 1)));
@@ -89,6 +94,10 @@ std::span<unsigned char> pack(rcPolyMesh& polygons, const TileSite& site) {
 }
 
 } // namespace
+
+bool readableAside(const physics::Form& solid) {
+    return !solid.isMesh() || (solid.hasFaces() && feelerRadius(solid) == 0);
+}
 
 Extent TileSite::extent() const {
     const float margin = float(border()) * kCell, west = float(x) * kTileMetres, south = float(z) * kTileMetres;

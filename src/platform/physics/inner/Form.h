@@ -55,8 +55,9 @@ public:
     /// The stretch of the upright line through `x`, `z` that lies inside; only for a form that `hasFaces`.
     std::optional<Stretch> upright(float x, float z) const;
 
-private:
     bool isMesh() const { return shape_.kind == Shape::Kind::Mesh; }
+
+private:
     bool isConcave() const { return isMesh() && !convex_; }
     /// A box, sphere or capsule is the points within its radius of a box, a point or a line: its core.
     Vec3 closestOfCore(Vec3 point) const;
