@@ -26,6 +26,8 @@ using namespace brontar;
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+/// A slow frame beyond this many times the usual one is felt as a stutter.
+constexpr double kMostUnevenFrames = 1.5;
 
 template <class Work>
 double milliseconds(Work&& work) {
@@ -93,8 +95,10 @@ bool measureLevel(const Level& level, bool asMonster = false) {
     if (asMonster) becomeTheMostWantedMonster(game);
     const playtest::Json figures = play(game, "bench 60");
     met &= within("simulation, median", figures["simMs"]["median"], level.simulationMs, "ms");
-    met &= within("frame, median", figures["frameMs"]["median"], 16.7, "ms");
-    met &= within("frame, 99th percentile", figures["frameMs"]["p99"], 33, "ms");
+    const double median = figures["frameMs"]["median"], slowest = figures["frameMs"]["p99"];
+    met &= within("frame, median", median, 16.7, "ms");
+    met &= within("frame, 99th percentile", slowest, 33, "ms");
+    met &= within("frame, 99th percentile / median", slowest / median, kMostUnevenFrames);
     met &= within("draw calls", figures["drawCalls"], level.drawCalls);
     met &= within("triangles", figures["triangles"], level.triangles);
     return within("peak memory", figures["peakMb"], level.megabytes, "MB") && met;

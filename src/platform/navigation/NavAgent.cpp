@@ -54,9 +54,10 @@ void NavAgent::plan() {
     Navigation& navigation = use<Navigation>();
     NavMesh& mesh = navigation.meshFor(radius);
     const Vec3 position = object().position();
-    const bool due = --stepsToPlan_ <= 0 || distance(position, lastPosition_) > kTeleport;
+    // Without a way it looks again at every step, since the ground it stands on may have just been built.
+    const bool due = --stepsToPlan_ <= 0 || corners_.empty() || distance(position, lastPosition_) > kTeleport;
     if (due || preparing_) {
-        mesh.prepareWay(position, *destination_, navigation.tileBudget_);
+        mesh.prepareWay(position, *destination_, navigation.tileBudget_, NavMesh::When::ByNextFrame);
         preparing_ = navigation.tileBudget_ == 0;
     }
     if (!due) return;

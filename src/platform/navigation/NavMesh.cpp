@@ -23,6 +23,12 @@ constexpr Vec3 kStartReach{6, 3, 6}, kFootReach{0.5f, 2, 0.5f}, kGoalReach{12, 4
 
 int tileOf(float metres) { return int(std::floor(metres / kTileMetres)); }
 
+std::future<std::span<unsigned char>> makeReadyFuture(std::span<unsigned char> data) {
+    std::promise<std::span<unsigned char>> promise;
+    promise.set_value(data);
+    return promise.get_future();
+}
+
 } // namespace
 
 NavMesh::NavMesh(World& world, const NavSettings& settings, int clearance)
@@ -33,13 +39,13 @@ NavMesh::NavMesh(World& world, const NavSettings& settings, int clearance)
         throw std::runtime_error("no memory for a navigation mesh");
 }
 
-NavMesh::~NavMesh() = default;
+NavMesh::~NavMesh() { finishBuilds(); }
 
-void NavMesh::prepareWay(Vec3 from, Vec3 to, int& budget) {
-    prepare(from, from + limitLength(flat(to - from), kLongestWay), kDetourMargin, budget);
+void NavMesh::prepareWay(Vec3 from, Vec3 to, int& budget, When when) {
+    prepare(from, from + limitLength(flat(to - from), kLongestWay), kDetourMargin, budget, when);
 }
 
-void NavMesh::prepare(Vec3 from, Vec3 to, float margin, int& budget) {
+void NavMesh::prepare(Vec3 from, Vec3 to, float margin, int& budget, When when) {
     const Vec3 low = glm::min(from, to) - margin, high = glm::max(from, to) + margin;
     std::vector<std::tuple<float, int, int>> due;
     for (int z = tileOf(low.z); z <= tileOf(high.z); ++z)
@@ -52,10 +58,20 @@ void NavMesh::prepare(Vec3 from, Vec3 to, float margin, int& budget) {
         }
     std::ranges::sort(due);
     for (const auto& [rank, x, z] : due)
-        if (budget > 0 && refresh(x, z)) --budget;
+        if (budget > 0 && refresh(x, z, when)) --budget;
 }
 
-bool NavMesh::refresh(int x, int z) {
+void NavMesh::finishBuilds() {
+    for (Build& build : std::exchange(builds_, {})) place(build.x, build.z, build.data.get());
+}
+
+void NavMesh::place(int x, int z, std::span<unsigned char> data) {
+    mesh_->removeTile(mesh_->getTileRefAt(x, z, 0), nullptr, nullptr);
+    if (!data.empty() && dtStatusFailed(mesh_->addTile(data.data(), int(data.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+        dtFree(data.data());
+}
+
+bool NavMesh::refresh(int x, int z, When when) {
     const TileSite site{x, z, clearance_};
     std::vector<const physics::Form*> solids;
     std::size_t signature = 1;
@@ -71,10 +87,21 @@ bool NavMesh::refresh(int x, int z) {
     tile.checkedAt = world_.clock().time();
     if (std::exchange(tile.signature, signature) == signature) return false;
 
-    mesh_->removeTile(mesh_->getTileRefAt(x, z, 0), nullptr, nullptr);
-    const auto data = buildTile(site, solids, settings_);
-    if (!data.empty() && dtStatusFailed(mesh_->addTile(data.data(), int(data.size()), DT_TILE_FREE_DATA, 0, nullptr)))
-        dtFree(data.data());
+    const bool aside = std::ranges::all_of(solids, [](const physics::Form* solid) { return readableAside(*solid); });
+    if (when == When::Now || !aside) {
+        const auto data = buildTile(site, solids, settings_);
+        if (when == When::Now) place(x, z, data);
+        else builds_.push_back({x, z, makeReadyFuture(data)});
+        return true;
+    }
+    std::vector<physics::Form> copies;
+    copies.reserve(solids.size());
+    for (const physics::Form* solid : solids) copies.push_back(*solid);
+    builds_.push_back({x, z, std::async(std::launch::async, [site, copies = std::move(copies), settings = settings_] {
+                           std::vector<const physics::Form*> solids;
+                           for (const physics::Form& copy : copies) solids.push_back(&copy);
+                           return buildTile(site, solids, settings);
+                       })});
     return true;
 }
 

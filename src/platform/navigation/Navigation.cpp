@@ -7,8 +7,8 @@
 namespace brontar {
 namespace {
 
-/// A tile takes several milliseconds to build: counted by frames rather than steps, so that a frame running two steps
-/// (as the one after a slow frame does) is not slowed twice over.
+/// A tile takes a few milliseconds to build, on a worker that must be done by the next frame: counted by frames rather
+/// than steps, so that a frame running two steps (as the one after a slow frame does) asks no more of it.
 constexpr int kTilesInAFrame = 1;
 
 } // namespace
@@ -30,6 +30,7 @@ NavMesh& Navigation::meshFor(float radius) {
 
 std::optional<Vec3> Navigation::nearestPoint(Vec3 point, float reach, float radius) {
     NavMesh& mesh = meshFor(radius);
+    mesh.finishBuilds();
     int unlimited = INT_MAX;
     mesh.prepare(point, point, reach, unlimited);
     return mesh.nearestPoint(point, reach);
@@ -37,6 +38,7 @@ std::optional<Vec3> Navigation::nearestPoint(Vec3 point, float reach, float radi
 
 NavPath Navigation::findPath(Vec3 from, Vec3 to, Traveller traveller) {
     NavMesh& mesh = meshFor(traveller.radius);
+    mesh.finishBuilds();
     int unlimited = INT_MAX;
     mesh.prepareWay(from, to, unlimited);
     return mesh.findPath(from, to, traveller.offRoadCost);
@@ -48,6 +50,9 @@ int Navigation::tileCount() const {
     return count;
 }
 
-void Navigation::beginFrame() { tileBudget_ = kTilesInAFrame; }
+void Navigation::beginFrame() {
+    for (const auto& [clearance, mesh] : meshes_) mesh->finishBuilds();
+    tileBudget_ = kTilesInAFrame;
+}
 
 } // namespace brontar

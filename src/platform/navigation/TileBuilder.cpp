@@ -15,11 +15,16 @@ constexpr float kSteepest = 0.75f;
 constexpr int kSmallestRegionCells = 16, kMergeBelowCells = 400, kCornersPerPolygon = 6;
 constexpr float kEdgeErrorCells = 1.2f;
 
+/// A post or a fence could slip between the columns, so it is felt for with a ball.
+float feelerRadius(const physics::Form& solid) {
+    const Vec3 half = solid.halfSize();
+    return std::min(half.x, half.z) < kCell ? kCell * 0.7f : 0;
+}
+
 /// Fills each column of cells from the solid's underside to its top. Unlike triangles, that leaves no floor inside it.
 void rasterise(rcContext& context, rcHeightfield& field, const physics::Form& solid) {
-    const Vec3 half = solid.halfSize(), origin(field.bmin[0], field.bmin[1], field.bmin[2]);
-    // A post or a fence could slip between the columns, so it is felt for with a ball.
-    const float ball = std::min(half.x, half.z) < kCell ? kCell * 0.7f : 0;
+    const Vec3 origin(field.bmin[0], field.bmin[1], field.bmin[2]);
+    const float ball = feelerRadius(solid);
     const Extent& extent = solid.extent();
     const glm::ivec3 first(glm::max((extent.low - ball - origin) / kCell, 0.0f));
     const glm::ivec3 last(glm::min((extent.high + ball - origin) / kCell, float(field.width - 1)));
@@ -27,17 +32,27 @@ void rasterise(rcContext& context, rcHeightfield& field, const physics::Form& so
     const auto cellOf = [&](float y) {
         return std::clamp(int(std::lround((y - origin.y) / kCellHeight)), 0, RC_SPAN_MAX_HEIGHT - 1);
     };
+    // The flat faces of a box or a hull give the column at once, which a town's ground needs; a rounded or concave
+    // shape, or a thin one felt for with a ball, is cast at from above and below.
+    const bool exact = ball == 0 && solid.hasFaces();
+    const auto column = [&](float atX, float atZ) -> std::optional<physics::Stretch> {
+        if (exact) return solid.upright(atX, atZ);
+        const auto top = solid.cast({atX, above, atZ}, -kUp, above - below, ball);
+        if (!top) return {};
+        // Nearly everything has a level top, and is then taken to have a level underside too.
+        const bool level = top->normal.y > 0.9999f;
+        const auto bottom = level ? std::nullopt : solid.cast({atX, below, atZ}, kUp, above - below, ball);
+        return physics::Stretch{bottom ? bottom->point.y : extent.low.y, top->point.y, top->normal};
+    };
     for (int z = first.z; z <= last.z; ++z)
         for (int x = first.x; x <= last.x; ++x) {
             const float atX = origin.x + (float(x) + 0.5f) * kCell, atZ = origin.z + (float(z) + 0.5f) * kCell;
-            const auto top = solid.cast({atX, above, atZ}, -kUp, above - below, ball);
-            if (!top) continue;
-            // Nearly everything has a level top, and is then taken to have a level underside too.
-            const bool level = top->normal.y > 0.9999f;
-            const auto bottom = level ? std::nullopt : solid.cast({atX, below, atZ}, kUp, above - below, ball);
-            const int high = std::max(cellOf(top->point.y), 1);
-            const int low = std::min(cellOf(bottom ? bottom->point.y : extent.low.y), high - 1);
-            const bool walkable = ball > 0 || top->normal.y >= kSteepest;
+            const auto stretch = column(atX, atZ);
+            if (!stretch) continue;
+            const bool level = stretch->highNormal.y > 0.9999f;
+            const int high = std::max(cellOf(stretch->high), 1);
+            const int low = std::min(cellOf(level ? extent.low.y : stretch->low), high - 1);
+            const bool walkable = ball > 0 || stretch->highNormal.y >= kSteepest;
             rcAddSpan(&context, field, x, z, static_cast<unsigned short>(low), static_cast<unsigned short>(high),
                       walkable ? kGroundArea : RC_NULL_AREA, kClimb);
         }
@@ -79,6 +94,10 @@ std::span<unsigned char> pack(rcPolyMesh& polygons, const TileSite& site) {
 }
 
 } // namespace
+
+bool readableAside(const physics::Form& solid) {
+    return !solid.isMesh() || (solid.hasFaces() && feelerRadius(solid) == 0);
+}
 
 Extent TileSite::extent() const {
     const float margin = float(border()) * kCell, west = float(x) * kTileMetres, south = float(z) * kTileMetres;

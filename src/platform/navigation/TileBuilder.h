@@ -23,6 +23,9 @@ struct TileSite {
     Extent extent() const;
 };
 
+/// False for a solid that is cast at through Bullet's shapes, which are not to be shared between threads.
+bool readableAside(const physics::Form& solid);
+
 /// Detour's data for the tile, to be freed by Detour; empty where there is no ground.
 std::span<unsigned char> buildTile(const TileSite& site, const std::vector<const physics::Form*>& solids,
                                    const NavSettings& settings);

@@ -68,6 +68,15 @@ TEST_F(NavigationTest, AFrameOfManyStepsBuildsNoMoreTilesThanAQuickOne) {
     }
 }
 
+TEST_F(NavigationTest, ATileBuiltAsideJoinsAtTheNextFrameAndTheWalkerSetsOffAtOnce) {
+    NavAgent& walker = agent({0, 0, 0}, {10, 0, 0});
+    world.runFrame(0.1);
+    EXPECT_EQ(navigation.tileCount(), 1);
+    EXPECT_EQ(walker.object().position(), kZero);
+    world.runFrame(0.02);
+    EXPECT_GT(walker.object().position().x, 0);
+}
+
 TEST_F(NavigationTest, AGapTakesOnlyThoseWhoFitAndAFallenWallOpensTheWay) {
     Collider& wall = block({-11, 0, 0}, {20, 3, 0.1f});
     block({11, 0, 0}, {20, 3, 0.1f});

@@ -15,6 +15,9 @@ constexpr float kHullMargin = 0.01f;
 /// A cast has arrived when it is this near; about the precision of a float at the edge of a city.
 constexpr float kArrivalGap = 2e-4f;
 constexpr int kMostCastAdvances = 24;
+/// Shares of the size of a hull: how far off a plane a corner may lie and still be on it, and the least area of a
+/// triangle of corners that sets a plane.
+constexpr float kFlatness = 1e-4f, kSmallestArea = 1e-6f;
 
 float largest(Vec3 v) { return std::max({v.x, v.y, v.z}); }
 
@@ -53,6 +56,48 @@ bool convexOverlap(const btCollisionShape& a, const btTransform& atA, const btCo
     const bool apart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(&a), atA,
                                                  static_cast<const btConvexShape*>(&b), atB, {0, 1, 0}, cores);
     return !apart || cores.distance <= a.getMargin() + b.getMargin();
+}
+
+std::vector<Face> facesOfBox(Vec3 half) {
+    std::vector<Face> faces;
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-1.0f, 1.0f}) {
+            Vec3 normal = kZero;
+            normal[axis] = side;
+            // As near as a cast must come to arrive, so that a line along a side still meets it.
+            faces.push_back({normal, half[axis] + kArrivalGap});
+        }
+    return faces;
+}
+
+/// A hull has few corners, so every plane through three of them is tried: a face has all the corners on one side.
+std::vector<Face> facesOfHull(const std::vector<Vec3>& corners, float size) {
+    const float flatness = kFlatness * size;
+    std::vector<Face> faces;
+    const auto add = [&](Vec3 normal, float offset) {
+        for (const Face& known : faces)
+            if (dot(known.normal, normal) > 1 - kSmallestArea && std::abs(known.offset - offset) <= flatness) return;
+        faces.push_back({normal, offset});
+    };
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        for (std::size_t j = i + 1; j < corners.size(); ++j)
+            for (std::size_t k = j + 1; k < corners.size(); ++k) {
+                const Vec3 across = cross(corners[j] - corners[i], corners[k] - corners[i]);
+                const float area = length(across);
+                if (area <= kSmallestArea * size * size) continue;
+                const Vec3 normal = across / area;
+                const float offset = dot(normal, corners[i]);
+                bool below = true, above = true;
+                for (const Vec3& corner : corners) {
+                    below = below && dot(normal, corner) <= offset + flatness;
+                    above = above && dot(normal, corner) >= offset - flatness;
+                }
+                if (below) add(normal, offset);
+                if (above) add(-normal, -offset);
+            }
+    // Casts meet Bullet's margin round the hull, and so does this.
+    for (Face& face : faces) face.offset += kHullMargin;
+    return faces;
 }
 
 } // namespace
@@ -210,6 +255,44 @@ bool Form::trianglesOverlap(const Form& convex) const {
     search.shape->getAabb(search.at, low, high);
     static_cast<const btConcaveShape&>(*bulletShape()).processAllTriangles(&search, low, high);
     return search.found;
+}
+
+bool Form::hasFaces() const {
+    // A flat hull has only its two sides, which would not bound it.
+    constexpr std::size_t kFewestFaces = 4;
+    return shape_.kind == Kind::Box || (isMesh() && convex_ && faces().size() >= kFewestFaces);
+}
+
+const std::vector<Face>& Form::faces() const {
+    if (!faces_) {
+        std::vector<Vec3> corners;
+        if (isMesh())
+            for (const Vec3& vertex : shape_.triangles->vertices)
+                if (const Vec3 corner = vertex * scale_ - meshCentre_;
+                    std::ranges::find(corners, corner) == corners.end())
+                    corners.push_back(corner);
+        faces_ = std::make_shared<const std::vector<Face>>(isMesh() ? facesOfHull(corners, length(half_))
+                                                                    : facesOfBox(half_));
+    }
+    return *faces_;
+}
+
+std::optional<Stretch> Form::upright(float x, float z) const {
+    const Quat toLocal = glm::conjugate(pose_.rotation);
+    const Vec3 start = toLocal * (Vec3(x, 0, z) - pose_.position), along = toLocal * kUp;
+    Stretch stretch{-INFINITY, INFINITY};
+    for (const Face& face : faces()) {
+        const float room = face.offset - dot(face.normal, start), rise = dot(face.normal, along);
+        if (rise == 0) {
+            if (room < 0) return {};
+        } else if (rise > 0) {
+            if (room / rise < stretch.high) stretch = {stretch.low, room / rise, pose_.rotation * face.normal};
+        } else {
+            stretch.low = std::max(stretch.low, room / rise);
+        }
+    }
+    if (!(stretch.low <= stretch.high) || std::isinf(stretch.high) || std::isinf(stretch.low)) return {};
+    return stretch;
 }
 
 } // namespace brontar::physics

@@ -14,6 +14,19 @@ struct Impact {
     Vec3 point = kZero, normal = kUp;
 };
 
+/// The plane of a flat side, along the form's own axes, with the inside behind it.
+struct Face {
+    Vec3 normal;
+    float offset;
+};
+
+/// Where an upright line passes through a form.
+struct Stretch {
+    float low = 0, high = 0;
+    /// Of the face by which the line leaves at the top.
+    Vec3 highNormal = kUp;
+};
+
 class Form {
 public:
     Form() = default;
@@ -37,14 +50,20 @@ public:
     /// Sweeps a sphere, or a ray for a radius of 0, along a unit direction.
     std::optional<Impact> cast(Vec3 from, Vec3 direction, float reach, float radius) const;
     bool overlaps(const Form& other) const;
+    /// True for a box or a solid convex mesh, whose faces make `upright` exact and quick.
+    bool hasFaces() const;
+    /// The stretch of the upright line through `x`, `z` that lies inside; only for a form that `hasFaces`.
+    std::optional<Stretch> upright(float x, float z) const;
+
+    bool isMesh() const { return shape_.kind == Shape::Kind::Mesh; }
 
 private:
-    bool isMesh() const { return shape_.kind == Shape::Kind::Mesh; }
     bool isConcave() const { return isMesh() && !convex_; }
     /// A box, sphere or capsule is the points within its radius of a box, a point or a line: its core.
     Vec3 closestOfCore(Vec3 point) const;
     std::optional<Impact> castAtMesh(Vec3 from, Vec3 direction, float reach, float radius) const;
     bool trianglesOverlap(const Form& convex) const;
+    const std::vector<Face>& faces() const;
 
     Shape shape_;
     Vec3 scale_ = kOne, half_ = kZero, meshCentre_ = kZero;
@@ -52,6 +71,7 @@ private:
     Pose pose_;
     Extent extent_;
     mutable std::shared_ptr<btCollisionShape> bulletShape_;
+    mutable std::shared_ptr<const std::vector<Face>> faces_;
 };
 
 inline bool intersect(const Extent& a, const Extent& b) {
