@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 namespace brontar {
 namespace {
@@ -16,8 +19,16 @@ SDL_GLContext context = nullptr;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+/// GL drawn in software shades on as many threads as there are cores, which leaves none for the thread that feeds
+/// it and the game's own workers: each frame would wait on whichever of them was put aside. Two cores are kept free.
+void spareCoresFromSoftwareGl() {
+    const int cores = int(std::thread::hardware_concurrency());
+    if (cores > 2) setenv("LP_NUM_THREADS", std::to_string(cores - 2).c_str(), false);
+}
+
 void startVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    spareCoresFromSoftwareGl();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video driver");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
