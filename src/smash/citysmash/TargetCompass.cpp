@@ -19,8 +19,13 @@ constexpr float kLoyalty = 0.8f;
 void TargetCompass::onFrame() {
     if ((searchIn_ -= clock().delta()) <= 0) {
         searchIn_ = kSearchEverySeconds;
-        smashables_ = world().all<Collider>();
-        std::erase_if(smashables_, [&](const Ref<Collider>& each) { return !pictures.contains(each->object().tag); });
+        // Only the components of objects with a pictured tag are looked through, as casting all of them is dear.
+        smashables_.clear();
+        world().forEachActive([&](Object& each) {
+            if (!pictures.contains(each.tag)) return;
+            for (const auto& component : each.components())
+                if (auto* collider = dynamic_cast<Collider*>(component.get())) smashables_.emplace_back(collider);
+        });
     }
     if ((chooseIn_ -= clock().delta()) <= 0) {
         chooseIn_ = kChooseEverySeconds;

@@ -7,10 +7,12 @@
 #include "frame/SharedKeys.h"
 #include "platform/Platform.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/physics/Collider.h"
 #include "smash/citysmash/Building.h"
 #include "smash/citysmash/Debris.h"
 #include "smash/citysmash/GamePlay_Handler.h"
 #include "smash/citysmash/LevelTable.h"
+#include "smash/citysmash/TargetCompass.h"
 #include "smash/citysmash/TimeHandler.h"
 #include "smash/monster/Player_Controller.h"
 
@@ -88,6 +90,25 @@ TEST_F(CitySmash, TheIntroReadsTheTargetsOutAndThenStartsPlay) {
     EXPECT_EQ(textOf("RadiationCount"), "0 / 15");
     EXPECT_FALSE(onScreen("TanksCountText"));
     EXPECT_EQ(count("Tank"), 0);
+}
+
+TEST_F(CitySmash, TheCompassPointsAtTheNearestStandingTargetThatIsStillWanted) {
+    // Level 2 asks for buildings and cars, and the monster stands still through the intro.
+    play("start city 2");
+    play("wait 14");
+    const Object& eye = monster().object();
+    Ref<Object> nearest;
+    for (const char* tag : {"Building", "Vehicles"})
+        for (const Ref<Object>& each : world().allWithTag(tag))
+            if (const auto collider = each->get<Collider>(); collider && collider->live())
+                if (!nearest ||
+                    distance(eye.position(), each->position()) < distance(eye.position(), nearest->position()))
+                    nearest = each;
+    const Ref<TargetCompass> compass = world().first<TargetCompass>();
+    ASSERT_TRUE(nearest && compass);
+    EXPECT_EQ(compass->target().get(), nearest.get());
+    const float bearing = yawOf(eye.directionToLocal(nearest->position() - eye.position()));
+    EXPECT_LT(angleBetween(compass->needle->localRotation(), fromEuler(0, 0, -bearing)), 2);
 }
 
 TEST_F(CitySmash, WithNoInputTheTanksComeAndLevel25IsLostOnce) {

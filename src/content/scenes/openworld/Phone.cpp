@@ -37,17 +37,20 @@ public:
     }
 
 private:
-    Vec3 clearOfBananas(Vec3 first, Vec3 second) const {
-        const auto bananas = world().first<BananaSpawner>();
-        if (!bananas) return first;
+    Vec3 clearOfBananas(Vec3 first, Vec3 second) {
+        // Finding it walks the whole world, which is too dear for every frame.
+        if (!bananas_ || !bananas_->object().active()) bananas_ = world().first<BananaSpawner>();
+        if (!bananas_) return first;
         const auto nearest = [&](Vec3 spot) {
             float least = std::numeric_limits<float>::max();
-            for (const auto& banana : bananas->activebananas)
+            for (const auto& banana : bananas_->activebananas)
                 if (banana && banana->active()) least = std::min(least, distance(flat(banana->position()), flat(spot)));
             return least;
         };
         return nearest(second) > nearest(first) ? second : first;
     }
+
+    Ref<BananaSpawner> bananas_;
 };
 
 using Phone = PhoneSetting;
