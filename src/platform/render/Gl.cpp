@@ -156,15 +156,15 @@ TextureStorage& TextureStorage::of(const Texture& texture) {
     return *texture.storage_;
 }
 
-void StreamBuffer::reserve(GLenum kind, std::size_t bytes) {
+void StreamBuffer::restart(GLenum kind, std::size_t bytes) {
     glBindBuffer(kind, name_);
-    if (bytes <= capacity_) return;
-    capacity_ = std::bit_ceil(bytes);
+    if (bytes <= capacity_ && isSoftwareGl()) return;
+    capacity_ = std::max(capacity_, std::bit_ceil(bytes));
     glBufferData(kind, GLsizeiptr(capacity_), nullptr, GL_DYNAMIC_DRAW);
 }
 
 void StreamBuffer::fill(GLenum kind, const void* data, std::size_t bytes) {
-    reserve(kind, bytes);
+    restart(kind, bytes);
     if (bytes > 0) glBufferSubData(kind, 0, GLsizeiptr(bytes), data);
 }
 

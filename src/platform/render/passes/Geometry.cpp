@@ -114,7 +114,7 @@ void Geometry::makeRoom(const DrawList& list) {
             if (!isPooled(item)) missing += item.mesh->vertices.size();
         }
     if (used_ + missing < pool_.capacity() / sizeof(PackedVertex)) return;
-    pool_.reserve(GL_ARRAY_BUFFER, std::max(kLeastPoolVertices, wanted * 2) * sizeof(PackedVertex));
+    pool_.restart(GL_ARRAY_BUFFER, std::max(kLeastPoolVertices, wanted * 2) * sizeof(PackedVertex));
     used_ = 0;
     ++epoch_;
 }

@@ -48,7 +48,7 @@ private:
 
     GLuint vertexArray_ = 0;
     StreamBuffer pool_, indexBuffer_, instanceBuffer_;
-    /// In vertices. A full pool is dropped whole and begins a new epoch, in the same store unless it must grow.
+    /// In vertices. A full pool is dropped whole and begins a new epoch.
     std::size_t used_ = 0;
     std::uint64_t epoch_ = 0;
 
