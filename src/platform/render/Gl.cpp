@@ -156,6 +156,18 @@ TextureStorage& TextureStorage::of(const Texture& texture) {
     return *texture.storage_;
 }
 
+void StreamBuffer::restart(GLenum kind, std::size_t bytes) {
+    glBindBuffer(kind, name_);
+    if (bytes <= capacity_ && isSoftwareGl()) return;
+    capacity_ = std::max(capacity_, std::bit_ceil(bytes));
+    glBufferData(kind, GLsizeiptr(capacity_), nullptr, GL_DYNAMIC_DRAW);
+}
+
+void StreamBuffer::fill(GLenum kind, const void* data, std::size_t bytes) {
+    restart(kind, bytes);
+    if (bytes > 0) glBufferSubData(kind, 0, GLsizeiptr(bytes), data);
+}
+
 void watchForExit() {
     [[maybe_unused]] static const int registered = std::atexit([] { contextAlive = false; });
 }

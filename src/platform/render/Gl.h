@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <string_view>
+#include <vector>
 
 namespace brontar {
 
@@ -26,6 +27,32 @@ void bindTexture(const Texture& texture, int unit, Sampling sampling = {});
 
 /// Binds the framebuffer of a `Texture::target`, with a depth buffer.
 void bindTarget(const Texture& target);
+
+/// A buffer written again every frame. When the CPU draws, its store is a block of the process's own heap, and stores
+/// freed and made again at each frame's new size leave holes that the heap keeps for good; so there the store is made
+/// only to grow, by doublings, and is otherwise written over in place. A GPU is handed a fresh store each time, as
+/// before, so as not to wait for a frame that still draws from the old one.
+class StreamBuffer {
+public:
+    StreamBuffer() { glGenBuffers(1, &name_); }
+    StreamBuffer(const StreamBuffer&) = delete;
+    StreamBuffer& operator=(const StreamBuffer&) = delete;
+
+    GLuint name() const { return name_; }
+    std::size_t capacity() const { return capacity_; }
+    /// Binds it to `kind`, with room for at least so many bytes, and gives up what it held.
+    void restart(GLenum kind, std::size_t bytes);
+    /// Binds it to `kind` and puts the bytes at its start.
+    void fill(GLenum kind, const void* data, std::size_t bytes);
+    template <class T>
+    void fill(GLenum kind, const std::vector<T>& items) {
+        fill(kind, items.data(), items.size() * sizeof(T));
+    }
+
+private:
+    GLuint name_ = 0;
+    std::size_t capacity_ = 0;
+};
 
 /// True when the CPU does the drawing, so that every pixel counts.
 bool isSoftwareGl();

@@ -45,14 +45,11 @@ void useProgram(Source source, Vec2 screenSize) {
 }
 
 void upload(const std::vector<Vertex>& vertices) {
-    static GLuint layout = 0, buffer = 0;
-    if (!layout) {
-        glGenVertexArrays(1, &layout);
-        glGenBuffers(1, &buffer);
-    }
+    static GLuint layout = 0;
+    if (!layout) glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    static StreamBuffer buffer;
+    buffer.fill(GL_ARRAY_BUFFER, vertices);
     const auto attribute = [](GLuint index, GLint floats, std::size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));

@@ -78,9 +78,8 @@ struct MeshBuffers {
 
 Geometry::Geometry() {
     glGenVertexArrays(1, &vertexArray_);
-    for (GLuint* buffer : {&vertexBuffer_, &indexBuffer_, &instanceBuffer_}) glGenBuffers(1, buffer);
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, pool_.name());
     describeVertices();
 }
 
@@ -89,14 +88,14 @@ Batches Geometry::prepare(const DrawList& list) {
     indices_.clear();
     instances_.clear();
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, pool_.name());
     makeRoom(list);
     Batches batches{batch(list.casters), batch(list.solid), batch(list.blended)};
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(used_ * sizeof(PackedVertex)),
                     GLsizeiptr(fresh_.size() * sizeof(PackedVertex)), fresh_.data());
     used_ += fresh_.size();
-    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_);
-    fillBuffer(GL_ARRAY_BUFFER, instanceBuffer_, instances_);
+    indexBuffer_.fill(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    instanceBuffer_.fill(GL_ARRAY_BUFFER, instances_);
     return batches;
 }
 
@@ -114,11 +113,10 @@ void Geometry::makeRoom(const DrawList& list) {
             wanted += item.mesh->vertices.size();
             if (!isPooled(item)) missing += item.mesh->vertices.size();
         }
-    if (used_ + missing < capacity_) return;
-    capacity_ = std::max(kLeastPoolVertices, wanted * 2);
+    if (used_ + missing < pool_.capacity() / sizeof(PackedVertex)) return;
+    pool_.restart(GL_ARRAY_BUFFER, std::max(kLeastPoolVertices, wanted * 2) * sizeof(PackedVertex));
     used_ = 0;
     ++epoch_;
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(PackedVertex)), nullptr, GL_DYNAMIC_DRAW);
 }
 
 void Geometry::pool(const DrawItem& item) {
@@ -165,7 +163,7 @@ void Geometry::draw(const Batch& batch, const View& view) const {
         return view.countDraw(batch.count / 3);
     }
     glBindVertexArray(MeshBuffers::of(*mesh).vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.name());
     for (GLuint row = 0; row < 4; ++row) {
         setAttribute(kFirstInstanceAttribute + row, 4, GL_FLOAT, sizeof(Instance),
                      batch.first * sizeof(Instance) + row * sizeof(Vec4));

@@ -46,9 +46,10 @@ private:
     void pool(const DrawItem& item);
     std::vector<Batch> batch(const std::vector<DrawItem>& items);
 
-    GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0;
+    GLuint vertexArray_ = 0;
+    StreamBuffer pool_, indexBuffer_, instanceBuffer_;
     /// In vertices. A full pool is dropped whole and begins a new epoch.
-    std::size_t capacity_ = 0, used_ = 0;
+    std::size_t used_ = 0;
     std::uint64_t epoch_ = 0;
 
     std::vector<PackedVertex> fresh_;

@@ -41,8 +41,9 @@ inline void setAttribute(GLuint index, GLint count, GLenum type, std::size_t str
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<void*>(offset));
 }
 
+/// For a buffer filled once, or seldom; one filled every frame is a `StreamBuffer`.
 template <class T>
-void fillBuffer(GLenum kind, GLuint buffer, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW) {
+void fillBuffer(GLenum kind, GLuint buffer, const std::vector<T>& items, GLenum usage) {
     glBindBuffer(kind, buffer);
     glBufferData(kind, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
 }

@@ -34,10 +34,9 @@ void main() { result = tint; })";
 
 SpriteBatch::SpriteBatch() : sprites_(kVertex, kSpriteFragment), plain_(kVertex, kPlainFragment) {
     glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
     setAttribute(0, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
     setAttribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
     setAttribute(2, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, color));
@@ -54,7 +53,7 @@ void SpriteBatch::flush(const View& view, const Mat4& toClip, Kind kind) {
     const std::size_t quads = corners_.size() / 4;
     if (quads == 0) return;
     glBindVertexArray(vertexArray_);
-    fillBuffer(GL_ARRAY_BUFFER, vertexBuffer_, corners_);
+    vertexBuffer_.fill(GL_ARRAY_BUFFER, corners_);
     corners_.clear();
     if (quads > indexedQuads_) {
         indexedQuads_ = quads * 2;

@@ -27,7 +27,8 @@ public:
 
 private:
     Program sprites_, plain_;
-    GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLuint vertexArray_ = 0, indexBuffer_ = 0;
+    StreamBuffer vertexBuffer_;
     std::size_t indexedQuads_ = 0;
     std::vector<Corner> corners_;
 };
