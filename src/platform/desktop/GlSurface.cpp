@@ -6,10 +6,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
+#include <sys/resource.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <thread>
 
 namespace brontar {
 namespace {
@@ -19,16 +21,21 @@ SDL_GLContext context = nullptr;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-/// GL drawn in software shades on as many threads as there are cores, which leaves none for the thread that feeds
-/// it and the game's own workers: each frame would wait on whichever of them was put aside. Two cores are kept free.
-void spareCoresFromSoftwareGl() {
-    const int cores = int(std::thread::hardware_concurrency());
-    if (cores > 2) setenv("LP_NUM_THREADS", std::to_string(cores - 2).c_str(), false);
+/// GL drawn in software shades on a thread for every core. When the game's own threads want a core too, the thread
+/// that feeds the shaders, or a worker, would be put aside for a time slice and the whole frame would wait for it; so
+/// the shading threads give way to them, and still fill every core that is free.
+void letSoftwareShadersGiveWay() {
+    constexpr int kLesserPriority = 5;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.starts_with("llvmpipe"))
+            setpriority(PRIO_PROCESS, id_t(std::stoi(task.path().filename())), kLesserPriority);
+    }
 }
 
 void startVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
-    spareCoresFromSoftwareGl();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video driver");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -41,7 +48,7 @@ void replaceWindow(const char* title, int width, int height, Uint32 flags) {
     SDL_Window* fresh = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                          flags | SDL_WINDOW_OPENGL);
     if (!fresh) fail("cannot open a window");
-    if (!context) context = SDL_GL_CreateContext(fresh);
+    if (!context && (context = SDL_GL_CreateContext(fresh))) letSoftwareShadersGiveWay();
     if (!context || SDL_GL_MakeCurrent(fresh, context) != 0) fail("OpenGL ES 3.0 is not available");
     if (SDL_Window* old = std::exchange(window, fresh)) SDL_DestroyWindow(old);
 }
