@@ -10,7 +10,9 @@ namespace brontar {
 Ref<Camera> Camera::main(World& world) {
     for (Camera* camera : world.use<Renderer>().stage().cameras)
         if (camera->object().hasTag(kMainCameraTag)) return camera;
-    // While a scene wakes, its camera may not have been enabled yet.
+    // While a scene wakes, its camera may not have been enabled yet. At any other time an enabled camera on an
+    // active object is live, and so listed above.
+    if (!world.waking()) return nullptr;
     const Ref<Object> tagged = world.findByTag(kMainCameraTag);
     const Ref<Camera> waking = tagged ? tagged->get<Camera>() : nullptr;
     return waking && waking->enabled() ? waking : nullptr;

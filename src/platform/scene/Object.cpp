@@ -55,6 +55,7 @@ void Object::updateActive() {
     // The whole tree changes state before any component hears of it, so each sees a consistent picture.
     std::vector<Object*> changed;
     markActive(changed);
+    const World::Waking waking(world_);
     for (Object* object : changed) object->refreshComponents();
 }
 

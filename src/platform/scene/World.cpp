@@ -73,6 +73,7 @@ Object& World::spawn(const Template& from, Object& parent) {
 
 void World::construct(const std::function<void()>& build) {
     if (underConstruction_) return build();
+    const Waking waking(*this);
     std::vector<Object*> made;
     underConstruction_ = &made;
     try {

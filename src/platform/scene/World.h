@@ -107,12 +107,21 @@ public:
     /// Ends the run now; not for use inside a frame.
     void quit();
     bool hasQuit() const { return hasQuit_; }
+    /// While objects that were made or switched on wake one by one: some active objects' components may not be
+    /// awake yet.
+    bool waking() const { return wakings_ > 0; }
 
 private:
     friend class Component;
     friend class Object;
     friend class Scenes;
 
+    /// For as long as it lives, `waking()` is true.
+    struct Waking {
+        explicit Waking(World& world) : counted(++world.wakings_) {}
+        ~Waking() { --counted; }
+        int& counted;
+    };
     struct Doomed {
         Ref<Object> object;
         double dueAt;
@@ -154,7 +163,7 @@ private:
     std::vector<Doomed> doomedObjects_;
     std::vector<Ref<Object>> steppedObjects_;
     std::vector<Object*>* underConstruction_ = nullptr;
-    int lastObjectId_ = 0;
+    int lastObjectId_ = 0, wakings_ = 0;
     bool sceneIsFresh_ = false, paused_ = false, quitRequested_ = false, hasQuit_ = false;
 };
 

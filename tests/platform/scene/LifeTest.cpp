@@ -1,5 +1,7 @@
 #include "support/WorldTest.h"
 
+#include "platform/render/Camera.h"
+
 namespace brontar {
 namespace {
 
@@ -54,6 +56,30 @@ TEST_F(LifeTest, ASceneWakesWholeInHierarchyOrderBeforeAnythingStarts) {
     EXPECT_THAT(heard(), ElementsAre("a wake", "a enable", "child wake", "child enable", "b wake"));
     runFrames();
     EXPECT_THAT(heard(), ElementsAre("a start", "child start"));
+}
+
+TEST_F(LifeTest, TheMainCameraIsKnownToWhatWakesBeforeItAndOnlyWhileItIsOn) {
+    Ref<Camera> seenOnWake, main;
+    open("Scene", [&](Scene& scene) {
+        scene.create("early").add<Probe>().whenWoken = [&] { seenOnWake = Camera::main(world); };
+        Object& view = scene.create("View");
+        view.tag = kMainCameraTag;
+        main = view.add<Camera>();
+    });
+    ASSERT_TRUE(main);
+    EXPECT_EQ(seenOnWake, main);
+    EXPECT_EQ(Camera::main(world), main);
+    // A switched-off camera is not the main one, not even to what wakes after it.
+    Object& later = world.create("Later");
+    later.setActive(false);
+    later.add<Probe>().whenWoken = [&] { seenOnWake = Camera::main(world); };
+    main->setEnabled(false);
+    EXPECT_FALSE(Camera::main(world));
+    later.setActive(true);
+    EXPECT_FALSE(seenOnWake);
+    main->setEnabled(true);
+    main->object().tag.clear();
+    EXPECT_FALSE(Camera::main(world));
 }
 
 TEST_F(LifeTest, AFrameStepsOnScaledTimeAndAStallIsNotCaughtUp) {
