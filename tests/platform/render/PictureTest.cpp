@@ -10,6 +10,7 @@
 #include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sight.h"
+#include "platform/render/passes/View.h"
 
 namespace brontar {
 namespace {
@@ -225,6 +226,35 @@ TEST_F(PictureTest, WhatHidesTheSubjectIsCutAwayButNotTheSubjectOrWhatItStandsOn
     between.ownMaterial()->cutAway = false;
     EXPECT_TRUE(shows({0, 0.5f, 10}, kRed));
     EXPECT_THAT(hidersOf(camera), testing::ElementsAre(&between));
+}
+
+TEST_F(PictureTest, OnlyWhatHasAThinnedPointIsDrawnWithHoles) {
+    Object& subject = world.create("Subject", {3, -1, 14});
+    camera.object().setPosition({0, 2, 0});
+    camera.subject = subject;
+    camera.subjectOffset = kUp;
+    camera.subjectRadius = 2;
+    const CutAway cut(camera);
+    Random random(7);
+    int touched = 0, passedOver = 0;
+    for (int box = 0; box < 400; ++box) {
+        const Vec3 centre(random.range(-8, 12), random.range(-4, 6), random.range(-4, 24));
+        const Vec3 halfSize(random.range(0.1f, 3), random.range(0.1f, 3), random.range(0.1f, 3));
+        bool thinned = false;
+        constexpr int kSteps = 8;
+        for (int i = 0; i <= kSteps && !thinned; ++i)
+            for (int j = 0; j <= kSteps && !thinned; ++j)
+                for (int k = 0; k <= kSteps && !thinned; ++k)
+                    thinned = cut.solidAt(centre + halfSize * (Vec3(i, j, k) * (2.0f / kSteps) - 1.0f)) < 1;
+        const bool touches = cut.touches(centre, halfSize);
+        EXPECT_TRUE(touches || !thinned) << "a box at " << centre.x << ", " << centre.y << ", " << centre.z;
+        touched += touches;
+        passedOver += !touches;
+    }
+    EXPECT_GT(touched, 40);
+    EXPECT_GT(passedOver, 40);
+    EXPECT_FALSE(cut.touches({3, -2, 10}, {2, 0.9f, 2})) << "wholly below its feet";
+    EXPECT_FALSE(cut.touches({3, 0, 13.9f}, {0.2f, 2, 0.1f})) << "just before it";
 }
 
 TEST_F(PictureTest, ATargetShowsItsCameraUprightInTheSameFrame) {

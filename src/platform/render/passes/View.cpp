@@ -33,9 +33,12 @@ bool CutAway::opens(const Model& model, Vec3 centre, Vec3 halfSize) const {
 }
 
 bool CutAway::touches(Vec3 centre, Vec3 halfSize) const {
-    constexpr float kHoleRadii = 1.3f;
+    // Where solidAt falls below 1: within this many radii of the line of sight, widened towards the camera, more
+    // than kNearest radii on the camera's side, and above the subject's feet.
+    constexpr float kHoleRadii = 1.3f, kNearest = 0.15f;
     const Bounds box = Bounds{centre - halfSize, centre + halfSize}.transformed(fromWorld);
-    return box.high.z > 0 &&
+    const float radiiAboveFeet = fromWorld[1][3] * (centre.y + halfSize.y) + fromWorld[3][3];
+    return box.high.z > kNearest && radiiAboveFeet > 0 &&
            length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii * (1 + kWidening * box.high.z);
 }
 
