@@ -73,6 +73,7 @@ void ChaseCamera::keepInSight(const Car& car, float pivotHeight) {
     camera->subject = car.object();
     camera->subjectOffset = kUp * pivotHeight;
     camera->subjectRadius = distance * kRadiusPerDistance;
+    camera->holeWidening = Camera::kCloseFollowWidening;
 }
 
 void ChaseCamera::widen(const Car& car) {

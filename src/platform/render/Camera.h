@@ -52,6 +52,12 @@ public:
     Ref<Object> subject;
     Vec3 subjectOffset = kZero;
     float subjectRadius = 0;
+    /// The hole widens towards the camera by this share of its width for each radius, so that what stands close
+    /// beside the lens, which would fill a side of the picture, opens up too. Worth it for a camera that follows
+    /// closely through trees and traffic; each share costs the drawing of what the hole lays bare.
+    float holeWidening = 0;
+    /// For a camera that follows closely through trees and traffic.
+    static constexpr float kCloseFollowWidening = 0.4f;
 
     /// Of its target or of the screen, in pixels.
     Vec2 pictureSize() const;

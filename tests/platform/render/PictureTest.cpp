@@ -220,6 +220,10 @@ TEST_F(PictureTest, WhatHidesTheSubjectIsCutAwayButNotTheSubjectOrWhatItStandsOn
     EXPECT_TRUE(shows({6.5f, 0, 10}, kRed)) << "beside the line of sight";
     EXPECT_TRUE(shows({0, -1.8f, 10}, kRed)) << "below its feet";
     EXPECT_THAT(hidersOf(camera), testing::IsEmpty());
+    card({4, 0, 6}, kWhite, 0.3f);
+    EXPECT_TRUE(shows({4, 0, 6}, kWhite)) << "aside, nearer the lens";
+    camera.holeWidening = Camera::kCloseFollowWidening;
+    EXPECT_TRUE(shows({4, 0, 6}, kRed)) << "in the widened hole";
 
     body.object().setParent(&subject);
     EXPECT_TRUE(shows(kForward, kGreen)) << "its own body";
@@ -234,27 +238,37 @@ TEST_F(PictureTest, OnlyWhatHasAThinnedPointIsDrawnWithHoles) {
     camera.subject = subject;
     camera.subjectOffset = kUp;
     camera.subjectRadius = 2;
-    const CutAway cut(camera);
-    Random random(7);
-    int touched = 0, passedOver = 0;
-    for (int box = 0; box < 400; ++box) {
-        const Vec3 centre(random.range(-8, 12), random.range(-4, 6), random.range(-4, 24));
-        const Vec3 halfSize(random.range(0.1f, 3), random.range(0.1f, 3), random.range(0.1f, 3));
-        bool thinned = false;
-        constexpr int kSteps = 8;
-        for (int i = 0; i <= kSteps && !thinned; ++i)
-            for (int j = 0; j <= kSteps && !thinned; ++j)
-                for (int k = 0; k <= kSteps && !thinned; ++k)
-                    thinned = cut.solidAt(centre + halfSize * (Vec3(i, j, k) * (2.0f / kSteps) - 1.0f)) < 1;
-        const bool touches = cut.touches(centre, halfSize);
-        EXPECT_TRUE(touches || !thinned) << "a box at " << centre.x << ", " << centre.y << ", " << centre.z;
-        touched += touches;
-        passedOver += !touches;
+    for (const float widening : {0.0f, Camera::kCloseFollowWidening}) {
+        camera.holeWidening = widening;
+        const CutAway cut(camera);
+        Random random(7);
+        int touched = 0, passedOver = 0;
+        for (int box = 0; box < 400; ++box) {
+            const Vec3 centre(random.range(-8, 12), random.range(-4, 6), random.range(-4, 24));
+            const Vec3 halfSize(random.range(0.1f, 3), random.range(0.1f, 3), random.range(0.1f, 3));
+            bool thinned = false;
+            constexpr int kSteps = 8;
+            for (int i = 0; i <= kSteps && !thinned; ++i)
+                for (int j = 0; j <= kSteps && !thinned; ++j)
+                    for (int k = 0; k <= kSteps && !thinned; ++k)
+                        thinned = cut.solidAt(centre + halfSize * (Vec3(i, j, k) * (2.0f / kSteps) - 1.0f)) < 1;
+            const bool touches = cut.touches(centre, halfSize);
+            EXPECT_TRUE(touches || !thinned)
+                << "widening " << widening << ", a box at " << centre.x << ", " << centre.y << ", " << centre.z;
+            touched += touches;
+            passedOver += !touches;
+        }
+        EXPECT_GT(touched, 40);
+        EXPECT_GT(passedOver, 40);
+        EXPECT_FALSE(cut.touches({3, -2, 10}, {2, 0.9f, 2})) << "wholly below its feet";
+        EXPECT_FALSE(cut.touches({3, 0, 13.9f}, {0.2f, 2, 0.1f})) << "just before it";
     }
-    EXPECT_GT(touched, 40);
-    EXPECT_GT(passedOver, 40);
-    EXPECT_FALSE(cut.touches({3, -2, 10}, {2, 0.9f, 2})) << "wholly below its feet";
-    EXPECT_FALSE(cut.touches({3, 0, 13.9f}, {0.2f, 2, 0.1f})) << "just before it";
+    // Close to the lens, a wider hole reaches further aside.
+    const Vec3 besideTheLens(-5, 2, 1), small(0.3f);
+    camera.holeWidening = 0;
+    EXPECT_FALSE(CutAway(camera).touches(besideTheLens, small));
+    camera.holeWidening = Camera::kCloseFollowWidening;
+    EXPECT_TRUE(CutAway(camera).touches(besideTheLens, small));
 }
 
 TEST_F(PictureTest, ATargetShowsItsCameraUprightInTheSameFrame) {

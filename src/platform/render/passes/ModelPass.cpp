@@ -118,7 +118,10 @@ void ModelPass::setScene(Program& program, const Material& material, const View&
     program.set("shadeColor", rgbOf(view.look.shadeColor));
     program.set("fogColor", rgbOf(view.look.fogColor));
     program.set("fogPlane", Vec4(view.forward * fog.x, view.depthOf(kZero) * fog.x + fog.y));
-    if (view.cutAway) program.set("toCutAway", view.cutAway->fromWorld);
+    if (view.cutAway) {
+        program.set("toCutAway", view.cutAway->fromWorld);
+        program.set("cutWidening", view.cutAway->widening);
+    }
     if (!shadows_) return;
     program.set("toShadow", shadows_->toClip);
     program.set("shadowTexel", shadows_->texel);

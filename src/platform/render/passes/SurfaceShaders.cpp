@@ -1,7 +1,5 @@
 #include "platform/render/passes/SurfaceShaders.h"
 
-#include "platform/render/passes/View.h"
-
 #include <fmt/core.h>
 
 #include <array>
@@ -72,7 +70,7 @@ void main() {}
 uniform mediump sampler2D mainTexture, emissionTexture, ripples;
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 fogColor, mappedEmission, foamColor;
-uniform float fillAmount, shadowStep, covers;
+uniform float fillAmount, shadowStep, covers, cutWidening;
 in vec3 inShade, fromSun, shadowAt;
 in vec4 cutAt;
 in vec2 textureAt, plainUv;
@@ -96,7 +94,7 @@ float sunlight() {
 void main() {
 #if CUT_AWAY
     // As CutAway::solidAt has it.
-    float across = length(cutAt.xy) * 4.0 / (1.0 + CUT_WIDENING * max(cutAt.z, 0.0));
+    float across = length(cutAt.xy) * 4.0 / (1.0 + cutWidening * max(cutAt.z, 0.0));
     float solid = max(max(across - 4.2, 1.6 - cutAt.z * 4.0), 1.0 - cutAt.w * 8.0);
     if (solid < fract(dot(floor(gl_FragCoord.xy), vec2(0.7548777, 0.5698403)))) discard;
 #endif
@@ -140,7 +138,6 @@ Program& SurfaceShaders::use(unsigned features) {
     std::string defines;
     for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit)
         defines += fmt::format("#define {} {}\n", kFeatureNames[bit], features >> bit & 1);
-    defines += fmt::format("#define CUT_WIDENING {:.3f}\n", CutAway::kWidening);
     Program& program = programs_.try_emplace(features, defines + kVertex, defines + kFragment).first->second;
     program.use();
     program.set("mainTexture", kTextureUnit);

@@ -10,7 +10,7 @@ Frustum::Frustum(const Mat4& toClip) {
                rows[3] + rows[2], rows[3] + rows[1], rows[3] - rows[1]};
 }
 
-CutAway::CutAway(const Camera& camera) : subject(camera.subject.get()) {
+CutAway::CutAway(const Camera& camera) : subject(camera.subject.get()), widening(camera.holeWidening) {
     const float radius = camera.subjectRadius;
     const Vec3 eye = camera.object().position(), middle = subject->position() + camera.subjectOffset;
     const Quat sight = facing(middle - eye);
@@ -39,7 +39,7 @@ bool CutAway::touches(Vec3 centre, Vec3 halfSize) const {
     const Bounds box = Bounds{centre - halfSize, centre + halfSize}.transformed(fromWorld);
     const float radiiAboveFeet = fromWorld[1][3] * (centre.y + halfSize.y) + fromWorld[3][3];
     return box.high.z > kNearest && radiiAboveFeet > 0 &&
-           length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii * (1 + kWidening * box.high.z);
+           length(glm::max(glm::max(Vec2(box.low), -Vec2(box.high)), 0.0f)) < kHoleRadii * (1 + widening * box.high.z);
 }
 
 float CutAway::blockedBy(Vec3 point) const {
@@ -50,7 +50,7 @@ float CutAway::blockedBy(Vec3 point) const {
 float CutAway::solidAt(Vec3 point) const {
     const Vec4 at = fromWorld * Vec4(point, 1);
     return std::max(
-        {length(Vec2(at)) * 4 / (1 + kWidening * std::max(at.z, 0.0f)) - 4.2f, 1.6f - at.z * 4, 1 - at.w * 8});
+        {length(Vec2(at)) * 4 / (1 + widening * std::max(at.z, 0.0f)) - 4.2f, 1.6f - at.z * 4, 1 - at.w * 8});
 }
 
 View::View(const Camera& from, const Look& sceneLook, const Quality& wanted, FrameStats& counts)

@@ -39,14 +39,12 @@ struct CutAway {
     /// thinned to that share.
     float solidAt(Vec3 point) const;
 
-    /// The hole widens towards the camera by this share of its width for each radius, so that what stands close
-    /// beside the lens, which would fill a side of the picture, opens up too.
-    static constexpr float kWidening = 0.4f;
-
     /// x and y: radii away from the line of sight; z: radii on the camera's side of the subject; w: radii above
     /// the subject's feet, below which nothing opens, so that the ground it stands on stays whole.
     Mat4 fromWorld;
     const Object* subject;
+    /// As the camera's `holeWidening`.
+    float widening;
 };
 
 /// A box far wider than it is high: ground, water, a road.

@@ -105,6 +105,7 @@ Object& addCamera(Scene& scene, kit::Character& character) {
     view.subject = character.object();
     view.subjectOffset = kUp * 1.0f;
     view.subjectRadius = 0.9f;
+    view.holeWidening = Camera::kCloseFollowWidening;
     Object& eye = view.object();
     kit::OrbitCamera& orbit = eye.add<kit::OrbitCamera>();
     orbit.target = character;
