@@ -215,4 +215,8 @@ bool isSoftwareGl() {
     return software;
 }
 
+void handOverInSoftware() {
+    if (isSoftwareGl()) glFlush();
+}
+
 } // namespace brontar

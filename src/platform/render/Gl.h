@@ -57,6 +57,11 @@ private:
 /// True when the CPU does the drawing, so that every pixel counts.
 bool isSoftwareGl();
 
+/// A software rasteriser bins what it is given and draws none of it before a flush, so a frame handed over whole
+/// would leave its threads idle while the CPU prepares it, and the CPU idle while they draw. Handing work over as it
+/// goes has them draw one part while the next is prepared. A GPU needs no such help.
+void handOverInSoftware();
+
 /// What a frame leaves out so as not to wait for programs. A software rasteriser compiles a program when it first draws
 /// with it, at up to a tenth of a second each, so a host that wants its first pictures soon holds some back for them.
 enum class HeldBack {

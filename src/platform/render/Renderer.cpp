@@ -36,6 +36,7 @@ void drawView(Passes& passes, Stage& stage, const View& view) {
     if (view.camera.background == Camera::Background::Sky) drawSky(passes.sprites, view);
     passes.models.drawBlended(view);
     drawEffects(passes.sprites, stage, view);
+    handOverInSoftware();
 }
 
 /// Those with a target come first, so that the others can show it.

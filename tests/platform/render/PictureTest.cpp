@@ -142,8 +142,32 @@ TEST_F(PictureTest, ASkinnedModelFollowsItsBonesAndStillModelsOutlastThePool) {
     hip.setLocalEuler({0, 0, 90});
     EXPECT_TRUE(shows({2, 0, 10}, kBlack));
     EXPECT_TRUE(shows({0, 2, 10}, kRed));
-    // The skin goes into the pool anew each time, and so fills it.
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(shows({-4, 0, 10}, kBlue));
+    // What changes its colour goes into the pool anew each time, and so fills it.
+    std::vector<Model*> balls;
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 place{float(i % 10) - 4.5f, i < 10 ? -3.0f : -4.2f, 10};
+        balls.push_back(&world.create("Ball", place).add<Model>(MeshBuilder().sphere(kZero, 0.4f, 40).build(), paint));
+    }
+    for (int i = 0; i < 10; ++i) {
+        for (Model* ball : balls) ball->tint = i % 2 ? kWhite : kYellow;
+        EXPECT_TRUE(shows({-4, 0, 10}, kBlue));
+    }
+}
+
+TEST_F(PictureTest, AModelThatStopsAfterMovingStaysWhereItStopped) {
+    // Nearest first: the runner's copies come first among those made for one drawing alone.
+    Model& runner = card({-3, 0, 10}, kRed);
+    Model& other = card({6, 0, 20}, kGreen);
+    for (int step = 0; step < 3; ++step) {
+        runner.object().moveBy({0.5f, 0, 0});
+        other.object().moveBy({0, 0.5f, 0});
+        EXPECT_TRUE(shows(runner.object().position(), kRed));
+    }
+    for (int step = 0; step < 3; ++step) {
+        other.object().moveBy({0, -0.5f, 0});
+        EXPECT_TRUE(shows(runner.object().position(), kRed));
+    }
+    EXPECT_TRUE(shows(other.object().position(), kGreen));
 }
 
 TEST_F(PictureTest, ShadowsFallAwayFromTheSunAlsoFromOutOfView) {

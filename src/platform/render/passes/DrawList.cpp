@@ -1,5 +1,7 @@
 #include "platform/render/passes/DrawList.h"
 
+#include "platform/render/Gl.h"
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace brontar {
@@ -40,7 +42,11 @@ std::optional<DrawItem> itemFor(Stage& stage, std::size_t slot, const View& view
     if (model.mesh()->revision() != entry.meshRevision) place.stale = true;
     const Mesh* mesh = model.meshAt(distance * detailBias(view.quality));
     if (!mesh || mesh->indices.empty() || !model.material || model.tint.a <= 0) return {};
-    return DrawItem{&entry, mesh, {.instanced = isInstanced(stage, entry, *mesh) ? mesh : nullptr}, distance};
+    return DrawItem{&entry,
+                    mesh,
+                    {.instanced = isInstanced(stage, entry, *mesh) ? mesh : nullptr},
+                    distance,
+                    entry.restlessIn == stage.drawing};
 }
 
 /// Brings equal states together, each group where its first item stood.
@@ -119,7 +125,14 @@ void DrawList::collect(Stage& stage, const View& view, const ShadowVolume* shado
     const auto nearFirst = [](const DrawItem& item) {
         return std::tuple(item.state.ground, -item.state.material->decalLayer, item.order);
     };
-    std::ranges::stable_sort(solid, std::less(), nearFirst);
+    // A software rasteriser must have drawn the shadow map before it takes anything that reads it, so what reads it
+    // comes after the rest, which keeps the game's thread busy while the map is drawn.
+    const bool shadowedLast = isSoftwareGl();
+    const auto solidOrder = [&](const DrawItem& item) {
+        return std::tuple(item.state.ground, shadowedLast && item.state.shadowed, -item.state.material->decalLayer,
+                          item.order);
+    };
+    std::ranges::stable_sort(solid, std::less(), solidOrder);
     std::ranges::stable_sort(blended, std::greater(), nearFirst);
     groupByState(solid);
     if (lowestShadowed) collectCasters(stage, view, *shadows, *lowestShadowed, casters);

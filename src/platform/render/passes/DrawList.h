@@ -36,6 +36,8 @@ struct DrawItem {
     DrawState state;
     /// Lower is nearer.
     float order;
+    /// It moved before each of the last two drawings, and so will likely move again.
+    bool restless = false;
 };
 
 struct DrawList {

@@ -85,14 +85,20 @@ Geometry::Geometry() {
 
 Batches Geometry::prepare(const DrawList& list) {
     fresh_.clear();
+    passing_.clear();
+    ++passingEpoch_;
     indices_.clear();
     instances_.clear();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, pool_.name());
     makeRoom(list);
     Batches batches{batch(list.casters), batch(list.solid), batch(list.blended)};
-    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(used_ * sizeof(PackedVertex)),
-                    GLsizeiptr(fresh_.size() * sizeof(PackedVertex)), fresh_.data());
+    const auto upload = [](std::size_t first, const std::vector<PackedVertex>& vertices) {
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(first * sizeof(PackedVertex)),
+                        GLsizeiptr(vertices.size() * sizeof(PackedVertex)), vertices.data());
+    };
+    upload(used_, fresh_);
+    upload(passingFirst_, passing_);
     used_ += fresh_.size();
     indexBuffer_.fill(GL_ELEMENT_ARRAY_BUFFER, indices_);
     instanceBuffer_.fill(GL_ARRAY_BUFFER, instances_);
@@ -101,34 +107,40 @@ Batches Geometry::prepare(const DrawList& list) {
 
 bool Geometry::isPooled(const DrawItem& item) const {
     const Stage::Pooled& pooled = item.entry->pooled;
-    return pooled.poolEpoch == epoch_ && pooled.meshRevision == item.mesh->revision() &&
-           pooled.tint == item.entry->model->tint;
+    return (pooled.poolEpoch == epoch_ || pooled.poolEpoch == passingEpoch_) &&
+           pooled.meshRevision == item.mesh->revision() && pooled.tint == item.entry->model->tint;
 }
 
 void Geometry::makeRoom(const DrawList& list) {
-    std::size_t wanted = 0, missing = 0;
+    // At most: a model in more than one list is counted for each.
+    std::size_t wanted = 0, lasting = 0, passing = 0;
     for (const auto* items : {&list.casters, &list.solid, &list.blended})
         for (const DrawItem& item : *items) {
             if (item.state.instanced) continue;
             wanted += item.mesh->vertices.size();
-            if (!isPooled(item)) missing += item.mesh->vertices.size();
+            if (!isPooled(item)) (item.restless ? passing : lasting) += item.mesh->vertices.size();
         }
-    if (used_ + missing < pool_.capacity() / sizeof(PackedVertex)) return;
-    pool_.restart(GL_ARRAY_BUFFER, std::max(kLeastPoolVertices, wanted * 2) * sizeof(PackedVertex));
-    used_ = 0;
-    ++epoch_;
+    if (used_ + lasting + passing >= pool_.capacity() / sizeof(PackedVertex)) {
+        pool_.restart(GL_ARRAY_BUFFER, std::max(kLeastPoolVertices, wanted * 2) * sizeof(PackedVertex));
+        used_ = 0;
+        ++epoch_;
+        lasting = wanted;
+    }
+    passingFirst_ = used_ + lasting;
 }
 
 void Geometry::pool(const DrawItem& item) {
     const Model& model = *item.entry->model;
     const Mesh& mesh = *item.mesh;
     const Mat4& matrix = model.object().matrix();
-    item.entry->pooled = {epoch_, mesh.revision(), std::uint32_t(used_ + fresh_.size()), model.tint,
+    std::vector<PackedVertex>& out = item.restless ? passing_ : fresh_;
+    const std::size_t first = (item.restless ? passingFirst_ : used_) + out.size();
+    item.entry->pooled = {item.restless ? passingEpoch_ : epoch_, mesh.revision(), std::uint32_t(first), model.tint,
                           glm::determinant(glm::mat3(matrix)) < 0};
     bones_.clear();
     if (item.entry->skinned && mesh.skin.size() == mesh.vertices.size()) item.entry->skinned->boneMatrices(bones_);
-    if (bones_.empty()) appendRigid(mesh, matrix, model.tint, fresh_);
-    else appendSkinned(mesh, bones_, model.tint, fresh_);
+    if (bones_.empty()) appendRigid(mesh, matrix, model.tint, out);
+    else appendSkinned(mesh, bones_, model.tint, out);
 }
 
 std::vector<Batch> Geometry::batch(const std::vector<DrawItem>& items) {

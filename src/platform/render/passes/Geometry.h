@@ -1,5 +1,6 @@
 // Turns draw lists into few draw calls. Most models are copied, already placed, skinned and tinted, into one pool of
-// vertices, where they stay until they change; a frame then only lists the triangles it wants, nearest first. Large
+// vertices, where they stay until they change; a frame then only lists the triangles it wants, nearest first. What
+// keeps moving is copied for one drawing alone, beyond the lasting part, so that it does not fill the pool. Large
 // meshes keep buffers of their own and are instanced.
 #pragma once
 
@@ -48,11 +49,13 @@ private:
 
     GLuint vertexArray_ = 0;
     StreamBuffer pool_, indexBuffer_, instanceBuffer_;
-    /// In vertices. A full pool is dropped whole and begins a new epoch.
-    std::size_t used_ = 0;
-    std::uint64_t epoch_ = 0;
+    /// In vertices: what lasts, and where this drawing's passing copies begin. A full pool is dropped whole and
+    /// begins a new epoch.
+    std::size_t used_ = 0, passingFirst_ = 0;
+    /// The passing copies have an epoch of their own for each drawing, from a range that the pool's never reaches.
+    std::uint64_t epoch_ = 0, passingEpoch_ = std::uint64_t(1) << 63;
 
-    std::vector<PackedVertex> fresh_;
+    std::vector<PackedVertex> fresh_, passing_;
     std::vector<std::uint32_t> indices_;
     std::vector<Instance> instances_;
     std::vector<Mat4> bones_;

@@ -106,6 +106,8 @@ void ModelPass::draw(const std::vector<Batch>& batches, const View& view) {
         setEnabled(GL_POLYGON_OFFSET_FILL, material.decalLayer != 0);
         glPolygonOffset(-float(material.decalLayer), -2.0f * float(material.decalLayer));
         geometry_.draw(batch, view);
+        // Each hand-over wakes all of the rasteriser's threads, so they are given two batches at a time.
+        if ((&batch - batches.data()) % 2 == 1) handOverInSoftware();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
