@@ -122,6 +122,16 @@ TEST_F(MapLevelTest, FireBreathBurnsWhatIsAheadAndThenTheMonsterRunsOn) {
     EXPECT_GT(distanceRunIn(0.5f), 1);
 }
 
+TEST_F(MapLevelTest, ClearOfEveryBuildingTheMonsterRunsOnEvenWhileBreathingFire) {
+    BuildingsController& building = runIntoBuilding(1000);
+    play("tap fireBreathButton\nwait 0.5");
+    EXPECT_LT(distanceRunIn(0.5f), 0.1f);
+    building.object().setPosition(building.object().position() + kRight * 40.0f);
+    play("frames 2");
+    EXPECT_GT(distanceRunIn(0.5f), 0.3f);
+    EXPECT_TRUE(monster().fireBreath->object().activeSelf()) << "the flame went out before the run was measured";
+}
+
 TEST_F(MapLevelTest, EmptyRageRefillsWhateverTheVideoDoesAndFireBreathOnlyAfterOne) {
     givenSave(R"("rageCount":0,"firebreathCount":0)");
     play("device fill false\nstart map 1\nwait 0.5");
