@@ -8,7 +8,6 @@
 #include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/UIIngamesControllers.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/Tweens.h"
 #include "platform/ui/Button.h"
 
 namespace brontar::maplevels {
@@ -37,8 +36,6 @@ void BonusCollectors::onStep() {
         speed = kStartingSpeed;
         return;
     }
-    // The throw that scatters it would otherwise pull it back in every frame.
-    if (speed == kStartingSpeed) use<Tweens>().kill(object());
     speed += acceleration;
     object().setPosition(moveTowards(object().position(), Player->position(), speed * clock().delta()));
 }

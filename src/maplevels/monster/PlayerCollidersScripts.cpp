@@ -93,7 +93,10 @@ void PlayerCollidersScripts::onContactLeave(const Contact& contact) {
     const Vec3 wall = contact.otherCollider.closestPoint(contact.ownCollider.bounds().centre());
     if (distance(wall, contact.ownCollider.closestPoint(wall)) < kArmsReach) return;
     std::erase(m_collidedWith, contact.other.get<BuildingsController>());
-    if (m_collidedWith.empty()) stopAttacking();
+    if (!m_collidedWith.empty()) return;
+    // Clear of every building, it runs on, breathing fire or not.
+    m_IsAttacking = false;
+    AgainRun();
 }
 
 void PlayerCollidersScripts::attack(Ref<BuildingsController> building) {

@@ -69,6 +69,7 @@ private:
     void ApplyRandomAttackType(Ref<BuildingsController> building);
     Routine finishAttackAfter(float seconds);
     void OnAttackFinish();
+    /// For an attack that ends with its buildings down, which never report that their contact has ended.
     void stopAttacking();
     void advanceRage();
     void RageReward();

@@ -11,6 +11,7 @@
 #include "maplevels/monster/LandingsPlatform.h"
 #include "maplevels/monster/PlayerUserControls.h"
 #include "maplevels/monster/UtilityControllers.h"
+#include "platform/animation/Tweens.h"
 #include "platform/physics/Collider.h"
 
 namespace brontar::maplevels {
@@ -122,6 +123,16 @@ TEST_F(MapLevelTest, FireBreathBurnsWhatIsAheadAndThenTheMonsterRunsOn) {
     EXPECT_GT(distanceRunIn(0.5f), 1);
 }
 
+TEST_F(MapLevelTest, ClearOfEveryBuildingTheMonsterRunsOnEvenWhileBreathingFire) {
+    BuildingsController& building = runIntoBuilding(1000);
+    play("tap fireBreathButton\nwait 0.5");
+    EXPECT_LT(distanceRunIn(0.5f), 0.1f);
+    building.object().setPosition(building.object().position() + kRight * 40.0f);
+    play("frames 2");
+    EXPECT_GT(distanceRunIn(0.5f), 0.3f);
+    EXPECT_TRUE(monster().fireBreath->object().activeSelf()) << "the flame went out before the run was measured";
+}
+
 TEST_F(MapLevelTest, EmptyRageRefillsWhateverTheVideoDoesAndFireBreathOnlyAfterOne) {
     givenSave(R"("rageCount":0,"firebreathCount":0)");
     play("device fill false\nstart map 1\nwait 0.5");
@@ -216,6 +227,22 @@ TEST_F(MapLevelTest, EachDifficultyBringsItsOwnArmyWhoseDropsLand) {
     wait(10.5);
     EXPECT_TRUE(world().all<LandingsPlatform>().empty());
     for (const auto& enemy : world().all<Enemies>()) EXPECT_NEAR(enemy->object().position().y, 0, 0.01f);
+}
+
+TEST_F(MapLevelTest, AThrownPickupEndsItsThrowBeforeTheMagnetDrawsItIn) {
+    startStanding("1");
+    wait(0.5);
+    const Vec3 monsterAt = monster().object().position();
+    Object& pickup = world().spawn(monster().radiationBonusPrefab, monsterAt + kRight * 1.0f);
+    // All the way within the magnet's reach, but clear of the monster.
+    const Vec3 landing = monsterAt + kRight * 1.9f;
+    const TweenId id = world().use<Tweens>().move(pickup, landing, 1.5f).id();
+    wait(1.2);
+    ASSERT_TRUE(world().use<Tweens>().running(id));
+    EXPECT_GT(distance(pickup.position(), monsterAt), 1.7f);
+    EXPECT_EQ(LevelDataClasss::radCollected, 0);
+    wait(1);
+    EXPECT_EQ(LevelDataClasss::radCollected, 1);
 }
 
 TEST_F(MapLevelTest, AWreckedEnemyMayLeaveChargesThatTheMagnetBringsIn) {

@@ -230,6 +230,16 @@ TEST_F(MapScreenTest, TheMainPanelPaysItsGiftAndLeadsBackAndTheMapLeadsToTheMode
     waitUntil("the modes", [&] { return canTouch("PlayRunner"); });
 }
 
+TEST_F(MapScreenTest, TheMonsterStandsOnTheFurthestOpenLevelPastTheSixth) {
+    std::string levels;
+    for (int level = 0; level < 9; ++level) levels += std::string(level ? "," : "") + R"({"unlocked":true})";
+    givenSave(R"("levelData":[)" + levels + "]");
+    openMap();
+    const std::vector<ui::WidgetInfo> marker = ui::findWidgets(world(), "IcoProgress");
+    ASSERT_EQ(marker.size(), 1u);
+    EXPECT_NEAR(marker[0].rect.centre().x, ui::findWidgets(world(), "Level9").at(0).rect.centre().x, 1);
+}
+
 TEST_F(MapScreenTest, TheMapTakesBackAQuarterOfANotch) {
     world().screen().unsafeMargins = {80, 0, 40, 0};
     openMap();
