@@ -40,11 +40,6 @@ void Damage::onStart() {
     const auto flight = object().get<kit::Projectile>();
     // A fuse counts from its launch by a shooter with a body, and from the start of the clock otherwise.
     if (flight && flight->owner && flight->owner->get<Collider>()) timetemp = clock().time();
-    // Whatever else stops it, such as a tree or a passer-by, sets it off too.
-    if (flight)
-        flight->hit.subscribe(*this, [this](const RayHit&) {
-            if (HitedActive && !spent_) Active();
-        });
 }
 
 void Damage::onFrame() {

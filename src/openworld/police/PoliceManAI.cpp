@@ -2,7 +2,6 @@
 
 #include "openworld/Tags.h"
 #include "openworld/police/PoliceAISpawner.h"
-#include "openworld/police/PoliceManager.h"
 #include "openworld/police/WantedCaller.h"
 #include "platform/animation/Animator.h"
 #include "platform/kit/Launcher.h"
@@ -87,8 +86,6 @@ void PoliceManAI::aimGun() {
         gun.setLocalRotation(IniPositions.at(CurrentWeapon));
         return;
     }
-    // The monster is hit in the body, not in the ankles.
-    TargetOffsetToUse.y = std::max(TargetOffset.y, kit::aimPointOf(*Target).y - Target->position().y);
     gun.lookAt(Target->position() + TargetOffsetToUse);
     ThisAnim->setFloat("aimPitch", angleDelta(0, gun.euler().x));
 }
@@ -113,8 +110,7 @@ void PoliceManAI::SelectWeapon(int index) {
 
 void PoliceManAI::touchedBy(const Contact& contact) {
     if (!diesAtATouch) return;
-    for (const char* deadly : {tags::kBullet, tags::kDrivenVehicle, tags::kBrontar})
-        if (contact.other.hasTag(deadly)) Die();
+    if (contact.other.hasTag(tags::kBullet) || contact.other.hasTag(tags::kDrivenVehicle)) Die();
 }
 
 bool PoliceManAI::dead() const { return ThisAnim->getBool("dead"); }
@@ -127,7 +123,6 @@ void PoliceManAI::Die() {
     if (navAgent) navAgent->setEnabled(false);
     // Otherwise the fallen man would stop bullets at chest height, and could be killed a second time.
     if (const auto capsule = object().get<Collider>()) capsule->setEnabled(false);
-    if (PoliceManager::instance) PoliceManager::instance->IncreaseKillCount();
     WantedCaller::callOn(object());
     callAfter<&PoliceManAI::DeadNDisappear>(kLyingSeconds);
 }

@@ -20,9 +20,9 @@ void SirenManager::onStart() {
 void SirenManager::onFrame() {
     std::erase(carAudioSources, nullptr);
     if (!playerTransform || carAudioSources.empty()) return;
-    // A parked car's silent siren must not hush the one that is on its way.
+    // Of two as near, the older car's.
     const Ref<SoundSource> nearest = std::ranges::min(carAudioSources, {}, [&](const Ref<SoundSource>& siren) {
-        return std::pair(!siren->live(), distance(siren->object().position(), playerTransform->position()));
+        return std::pair(distance(siren->object().position(), playerTransform->position()), siren->object().id());
     });
     for (const auto& siren : carAudioSources) siren->mute = siren != nearest;
 }

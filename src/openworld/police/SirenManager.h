@@ -11,7 +11,6 @@ class SirenManager : public Component {
 public:
     static inline Ref<SirenManager> Instance;
 
-    /// In the order of their making, which settles a tie.
     std::vector<Ref<SoundSource>> carAudioSources;
     /// Taken from the `PoliceCar` on the same object.
     Ref<Object> playerTransform;

@@ -4,6 +4,7 @@
 #include "openworld/police/PoliceAISpawner.h"
 #include "openworld/police/PoliceCar.h"
 #include "openworld/police/PoliceManAI.h"
+#include "openworld/police/PoliceManager.h"
 #include "openworld/police/SirenManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/kit/DamageReceiver.h"
@@ -109,21 +110,67 @@ TEST_F(PatrolTest, AnOfficerFreesHisPlaceOnceHoweverHeDies) {
     }
 }
 
-TEST_F(PatrolTest, OnlyTheNearestSoundingSirenIsHeard) {
+TEST_F(PatrolTest, OnlyABulletOrADrivenCarFellsAnOfficerAndHisFallCountsNoKill) {
+    const PoliceManager& wanted = world.create("Wanted").add<PoliceManager>();
+    const std::pair<const char*, bool> touches[]{
+        {tags::kBullet, true}, {tags::kDrivenVehicle, true}, {tags::kBrontar, false}};
+    for (const auto& [tag, fells] : touches) {
+        SCOPED_TRACE(tag);
+        spawner.time = spawner.SpawnDelay = 1000;
+        PoliceManAI& officer = awaitOfficer();
+        Object& thing = world.create("Thing", officer.object().position() + Vec3(0, 1, -2));
+        thing.tag = tag;
+        thing.add<kit::Projectile>();
+        runFrames(5);
+        EXPECT_EQ(officer.dead(), fells);
+        EXPECT_EQ(wanted.killCount, 0);
+        officer.object().destroy();
+        runFrames(2);
+        for (const auto& parked : world.allWithTag(tags::kPoliceCar)) parked->destroy();
+    }
+}
+
+TEST_F(PatrolTest, AnOfficerAimsAtTheTargetWithTheOffsetHeWokeWith) {
+    // A tall target, whose middle is far above the offset.
+    suspect.add<Collider>(Shape::box({4, 20, 4}, kUp * 10.0f)).setTrigger(true);
+    PoliceManAI& officer = awaitOfficer();
+    for (int i = 0; i < 500 && !officer.shoot; ++i) runFrames(1);
+    ASSERT_TRUE(officer.shoot);
+    EXPECT_TRUE(near(officer.TargetOffsetToUse, officer.TargetOffset));
+    const Object& gun = *officer.GunsLists.at(officer.CurrentWeapon);
+    const Vec3 aim = suspect.position() + officer.TargetOffset - gun.position();
+    EXPECT_GT(dot(gun.forward(), normalized(aim)), 0.999f);
+}
+
+TEST_F(PatrolTest, OnlyTheNearestSirenIsHeardAndATieGoesToTheOlderCar) {
     spawner.setEnabled(false);
-    world.create("Dispatch").add<SirenManager>().playerTransform = suspect;
+    SirenManager& dispatch = world.create("Dispatch").add<SirenManager>();
+    dispatch.playerTransform = suspect;
     const auto sirenAt = [&](float x) {
         Object& car = world.create("Car", {x, 0, 0});
         return car.add<Car>().audioSource = car.add<SoundSource>();
     };
+    // The one that has pulled up and fallen silent is the nearest all the same.
     const auto parked = sirenAt(5), nearer = sirenAt(20), farther = sirenAt(-40);
     parked->setEnabled(false);
     runFrames(2);
+    EXPECT_FALSE(parked->mute);
+    EXPECT_TRUE(nearer->mute);
+    EXPECT_TRUE(farther->mute);
+    parked->object().destroy();
+    runFrames(2);
     EXPECT_FALSE(nearer->mute);
     EXPECT_TRUE(farther->mute);
+
     nearer->object().destroy();
-    runFrames(2);
-    EXPECT_FALSE(farther->mute);
+    farther->object().destroy();
+    const auto older = sirenAt(30), younger = sirenAt(-30);
+    runFrames(1);
+    // Listed the other way round, so that the order of the list cannot settle it.
+    dispatch.carAudioSources = {younger, older};
+    runFrames(1);
+    EXPECT_FALSE(older->mute);
+    EXPECT_TRUE(younger->mute);
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(Police, AnOfficerHurtsThePlayerAndCanBeShot) {
     waitUntil(
         "a wound", [] { return health() < 100; }, 15);
     fight(officer->object(), [&] { return officer->dead(); });
-    EXPECT_EQ(manager().killCount, 1);
+    EXPECT_EQ(manager().killCount, 0) << "an officer's fall is no kill";
     pass(6.1);
     EXPECT_FALSE(officer);
 }

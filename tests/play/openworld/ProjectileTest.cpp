@@ -28,10 +28,12 @@ TEST_F(Projectiles, HurtByTheTagOfWhatTheyHit) {
         const char* tag;
         int byBullet, byRocket, toNeighbourByRocket;
     };
-    // A rocket hurts an enemy twice over, by the hit and by the blast; scenery swallows the blast.
-    const Case cases[] = {{"DummyCar", 20, 120, 120}, {"PoliceCar", 20, 120, 120}, {"DummyObject", 20, 120, 120},
-                          {"Enemy", 20, 240, 120},    {"PlayerCar", 0, 120, 120},  {"Env", 0, 0, 0},
-                          {"Ground", 0, 0, 0},        {"Tree", 0, 120, 120}};
+    // A rocket hurts an enemy twice over, by the hit and by the blast; scenery swallows the blast, and what no rule
+    // names, such as the player's own car or a tree, stops the rocket without setting it off.
+    const Case cases[] = {{"DummyCar", 20, 120, 120},    {"PoliceCar", 20, 120, 120},
+                          {"DummyObject", 20, 120, 120}, {"Enemy", 20, 240, 120},
+                          {"PlayerCar", 0, 0, 0},        {"Env", 0, 0, 0},
+                          {"Ground", 0, 0, 0},           {"Tree", 0, 0, 0}};
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.tag);
         DamageManager &target = addTarget(expected.tag, {0, 0, 10}), &neighbour = addTarget("DummyCar", {4, 0, 10});
@@ -40,8 +42,9 @@ TEST_F(Projectiles, HurtByTheTagOfWhatTheyHit) {
         EXPECT_FALSE(bullet);
         EXPECT_EQ(1000 - std::exchange(target.HP, 1000), expected.byBullet);
 
-        world().spawn(openworld::rocket(), kRange);
+        const Ref<Object> rocket = world().spawn(openworld::rocket(), kRange);
         pass(0.4);
+        EXPECT_FALSE(rocket) << "it ends where it stops";
         EXPECT_EQ(1000 - target.HP, expected.byRocket);
         EXPECT_EQ(1000 - neighbour.HP, expected.toNeighbourByRocket);
         target.object().destroy();
