@@ -23,7 +23,8 @@ void callAdHook(int adIndex) {
 } // namespace
 
 Routine LoadingManager::LoadYourAsyncScene(std::string scene, int AdIndex) {
-    const ProgressCount count(loadingBar, progressText, waitRealSeconds);
+    // Only the text counts: the bar stays as the scene left it.
+    const ProgressCount count({}, progressText, waitRealSeconds);
     showOverlay(false);
     ShowLoading();
     co_await count.run(0, kAdPercent, kFirstStepSeconds);

@@ -15,6 +15,7 @@ public:
 
     // A manager that was made on demand has none of these, and only counts and loads.
     Ref<Object> canvas;
+    /// Held for the screen's layout; the count does not fill it.
     Ref<ui::Image> loadingBar;
     Ref<ui::Text> progressText;
     /// The overlay of the last part of the count.

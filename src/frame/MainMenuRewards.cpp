@@ -35,7 +35,8 @@ void MainMenuController::showGates() {
     const int watched = prefs().getInt(keys::kWatched, 0);
     const int unlocked = std::clamp(prefs().getInt(keys::kUnlockLevel, 0), 0, int(Levels.size()) - 1);
     watchVideoText->text = toText(watched);
-    if (watched >= kVideosForMonsterMap || unlocked >= kCityLevelsForMonsterMap) Mode2Lock->setActive(false);
+    // The video button lies under the lock, so the count cannot pass the number once the lock is gone.
+    if (watched == kVideosForMonsterMap || unlocked >= kCityLevelsForMonsterMap) Mode2Lock->setActive(false);
     showCitySmashGate();
     openWorldLock->setActive(Globalscript::currentlevelScale < kRunnerLevelForOpenWorld);
     offerLevelVideo(unlocked + 1);
@@ -111,7 +112,7 @@ void MainMenuController::CompainDoubleRV() {
 void MainMenuController::DoubleRV() {
     const int watched = raise(prefs(), keys::kWatched, 1);
     watchVideoText->text = toText(watched);
-    if (watched >= kVideosForMonsterMap) Mode2Lock->setActive(false);
+    if (watched == kVideosForMonsterMap) Mode2Lock->setActive(false);
 }
 
 void MainMenuController::modeUnlocked() {

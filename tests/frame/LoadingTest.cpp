@@ -40,6 +40,7 @@ TEST_F(LoadingTest, CountsAtThreeSpeedsWhileTimeStandsStillAndOutlivesTheLoad) {
     EXPECT_FALSE(manager->interstitial->active());
     runSeconds(0.1f);
     EXPECT_EQ(manager->progressText->text, "55%");
+    EXPECT_EQ(manager->loadingBar->fill(), 0) << "only the text counts";
     EXPECT_TRUE(manager->interstitial->active());
     runSeconds(2.1f);
     EXPECT_EQ(scene(), "First");

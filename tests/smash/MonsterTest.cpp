@@ -103,13 +103,15 @@ TEST_F(Monster, ARageInMidAttackHitsTwiceButCountsOnlyGasStationsAsSuch) {
     EXPECT_EQ(monster->SpeedValues, 15);
 }
 
-TEST_F(Monster, InARageItRamsWhatStaysUpUntilItFalls) {
+TEST_F(Monster, InARageOnlyTheFirstTouchOfABuildingHitsAndCounts) {
     open();
+    level->BuildingScore = 5;
     const Building& tower = addBuilding(41, {0, 0, 40});
     runFrames(2);
     monster->Sprint();
     runUntil([&] { return !monster->raging(); });
-    EXPECT_FALSE(tower.IsAlive());
+    EXPECT_EQ(tower.hitPoints, 31) << "it leant on the building for seconds";
+    EXPECT_EQ(level->currentBuildingCount, 1);
 }
 
 TEST_F(Monster, AWallStopsItUntilItSteersAway) {

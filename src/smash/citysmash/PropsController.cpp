@@ -7,8 +7,7 @@
 namespace brontar {
 
 void PropsController::onContactEnter(const Contact& contact) {
-    if (yieldsToPlayer && contact.other.hasTag(tags::kPlayer) && !onRunnerSide(prefs()))
-        HandleUpdate(contact.other.forward());
+    if (contact.other.hasTag(tags::kPlayer) && !onRunnerSide(prefs())) HandleUpdate(contact.other.forward());
 }
 
 void PropsController::HandleUpdate(Vec3 g) {

@@ -1,4 +1,5 @@
-// A car, tank, helicopter or tree that one touch of the player breaks. The monster counts it, by its tag.
+// A car, tank, helicopter or tree that one touch of the player breaks, whether the monster or, in the open world, the
+// person on foot. The monster counts it, by its tag.
 #pragma once
 
 #include "frame/Breakage.h"
@@ -11,8 +12,6 @@ public:
 
     /// A name in the sound bank, or empty.
     std::string destroySound;
-    /// Off where the player may be a mere person, and something else decides what breaks it.
-    bool yieldsToPlayer = true;
 
     /// Breaks it, throwing the pieces up and along `g`.
     void HandleUpdate(Vec3 g);

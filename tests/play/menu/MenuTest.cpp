@@ -65,7 +65,8 @@ TEST_F(MenuTest, TheGatesOpenAtTheirThresholds) {
     } gates[] = {{"pref UnlockLevel 12", "PlayMap", false},
                  {"pref UnlockLevel 13", "PlayMap", true},
                  {"pref UnlockLevel 0\npref Watched 2", "PlayMap", false},
-                 {"pref Watched 4", "PlayMap", true},
+                 {"pref Watched 3", "PlayMap", true},
+                 {"pref Watched 4", "PlayMap", false},
                  {"pref UnlockLevelScale 3", "PlayWorld", false},
                  {"pref UnlockLevelScale 4", "PlayWorld", true}};
     for (const auto& [preferences, widget, open] : gates) {

@@ -95,23 +95,32 @@ TEST_F(City, AShelledBuildingIsSolidOnlyWhereItStandsAndItsDebrisIsCleared) {
     EXPECT_EQ(chunks(), 0);
 }
 
-TEST_F(City, ALampStandsUpToAPersonButNotToACar) {
-    const Ref<PropsController> lamp = first<PropsController>("Lamp");
-    const Pose foot = lamp->object().pose();
-    const Vec3 road = foot.rotation * kForward;
-    hero().setPose({foot.position + road * 0.3f, facing(-road)});
+TEST_F(City, ALampGivesWayToAPersonButStopsACar) {
+    const auto lamps = hub().City->allInChildren<PropsController>();
+    std::vector<Ref<PropsController>> lamp;
+    std::ranges::copy_if(lamps, std::back_inserter(lamp),
+                         [](const auto& each) { return each->object().name == "Lamp"; });
+    ASSERT_GE(lamp.size(), 2);
+    const auto facingFrom = [](const PropsController& target, float metres) {
+        const Pose foot = target.object().pose();
+        const Vec3 road = foot.rotation * kForward;
+        return Pose{foot.position + road * metres, facing(-road)};
+    };
+
+    hero().setPose(facingFrom(*lamp[0], 0.3f));
     pass(0.5);
-    EXPECT_TRUE(lamp->intact());
+    EXPECT_FALSE(lamp[0]->intact());
 
     parkBeside("RedCar");
     getIn();
     Object& car = hub().controlled();
-    car.setPose({foot.position + road * 8.0f + kUp * 0.2f, facing(-road)});
+    Pose start = facingFrom(*lamp[1], 8);
+    start.position += kUp * 0.2f;
+    car.setPose(start);
     play("press Accelerate");
-    waitUntil(
-        "the lamp's fall", [&] { return !lamp->intact(); }, 4);
-    play("frames 3");
-    EXPECT_GT(length(car.get<Body>()->velocity()), 4);
+    pass(4);
+    EXPECT_TRUE(lamp[1]->intact());
+    EXPECT_LT(distance(car.position(), lamp[1]->object().position()), 4) << "it drove on through";
 }
 
 TEST_F(City, TrafficFlowsAndIsThinnerOnASmallDevice) {

@@ -6,7 +6,6 @@
 #include "openworld/Tags.h"
 #include "openworld/hub/Scenery.h"
 #include "openworld/police/WantedCaller.h"
-#include "openworld/scenery/Knockable.h"
 #include "openworld/scenery/Ruin.h"
 #include "platform/physics/Collider.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 /// In metres, left free round what others put down.
 constexpr float kRoomForAPerson = 4, kRoomForAVehicle = 7, kRoomForAZone = 12;
-/// A car can knock down what is no thicker than this, in metres.
+/// What is no thicker than this, in metres, is a tree to the monster's fire; what is thicker stops a shot.
 constexpr float kSlightUpTo = 3.3f;
 constexpr float kWantedForABuilding = 30;
 /// What is at least this many metres across shows on the map.
@@ -57,7 +56,6 @@ Object& Plot::prop(const art::Piece& piece, smash::Stuff stuff, Pose pose, float
     const Vec3 size = piece.size * scale;
     const bool slight = std::min(size.x, size.z) <= kSlightUpTo;
     PropsController& prop = smash::addProp(props_, piece, slight ? tags::kTree : tags::kEnv, stuff, pose, scale);
-    prop.object().add<Knockable>().yieldsToCars = slight;
     if (std::max(size.x, size.z) >= kMappedFrom) mark({pose, size, piece.color});
     return prop.object();
 }
