@@ -8,7 +8,6 @@
 #include "platform/kit/Car.h"
 #include "platform/kit/Launcher.h"
 #include "platform/kit/Tank.h"
-#include "platform/physics/Physics.h"
 
 namespace brontar {
 namespace {
@@ -18,24 +17,21 @@ void fireChild(const Object& holder, int index) {
     if (const auto launcher = holder.child(index).get<kit::Launcher>()) launcher->shoot();
 }
 
-/// The vehicle's doorstep, or its roof when a wall is in the way.
-Vec3 placeToStand(const Object& vehicle) {
-    constexpr float kElbowRoom = 0.4f;
-    const Vec3 doorstep = vehicle.child(vehicleChild::kDoorstep).position();
-    const Vec3 from = vehicle.position() + kUp, way = doorstep + kUp - from;
-    if (!vehicle.world().use<Physics>().sweepSphere(from, kElbowRoom, way, length(way), {.ignore = &vehicle}))
-        return doorstep;
-    const auto hull = vehicle.get<Collider>();
-    return hull ? Vec3{from.x, hull->bounds().high.y + kElbowRoom, from.z} : from;
-}
-
 } // namespace
 
+MainControllerOpenWorld::HandOverHold::HandOverHold(MainControllerOpenWorld& hub) : hub_(hub) {
+    ++hub.handOversUnderWay_;
+    hub.handingOver = true;
+}
+
+MainControllerOpenWorld::HandOverHold::~HandOverHold() {
+    if (hub_) hub_->handingOver = --hub_->handOversUnderWay_ > 0;
+}
+
 Routine MainControllerOpenWorld::fadeOut() {
-    handingOver = true;
+    const HandOverHold hold(*this);
     Fade->setActive(true);
     co_await waitRealSeconds(kHandOverSeconds);
-    handingOver = false;
 }
 
 void MainControllerOpenWorld::CarOutFunc() {
@@ -45,10 +41,9 @@ void MainControllerOpenWorld::CarOutFunc() {
 Routine MainControllerOpenWorld::getOut() {
     incar = inheli = false;
     co_await fadeOut();
-    // During the fade the player may have accepted a mission, which needs the car, or rolled into the portal, which
-    // hides it.
-    if (inMission && carControl) incar = true;
-    else if (controlled().activeSelf()) leaveVehicle();
+    // During the fade the player may have rolled into the portal, which hides the vehicle. A mission accepted in that
+    // time brings its own car once he is out.
+    if (controlled().activeSelf()) leaveVehicle();
 }
 
 void MainControllerOpenWorld::leaveVehicle() {
@@ -58,7 +53,7 @@ void MainControllerOpenWorld::leaveVehicle() {
         carArrow->setParent(nullptr);
         carArrow->setPosition(kZero);
     }
-    OnFootPlayer->setPose({placeToStand(vehicle), facing(flat(vehicle.forward()))});
+    OnFootPlayer->setPosition(vehicle.child(vehicleChild::kDoorstep).position());
     vehicle.setActive(false);
     vehicle.destroy();
     if (triggeredCar) triggeredCar->setPose(vehicle.pose()).setActive(true);

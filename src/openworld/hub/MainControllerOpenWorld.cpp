@@ -127,8 +127,7 @@ void MainControllerOpenWorld::Resume_btn() {
     click();
     ads::askForBreak();
     PausePanel->setActive(false);
-    // The monster's display and a mission's have the minimap's corner.
-    Map->setActive(!BrontorMode->activeSelf() && !inMission);
+    Map->setActive(true);
 }
 
 void MainControllerOpenWorld::Restart() {

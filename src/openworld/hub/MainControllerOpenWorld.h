@@ -69,6 +69,18 @@ public:
     bool IsShooting = false;
     /// The player is on the way into or out of a vehicle.
     bool handingOver = false;
+    /// Keeps `handingOver` set for as long as it lives. Getting out and a mission's way in can overlap, and the flag
+    /// clears only when the last of them ends.
+    class HandOverHold {
+    public:
+        explicit HandOverHold(MainControllerOpenWorld& hub);
+        ~HandOverHold();
+        HandOverHold(const HandOverHold&) = delete;
+        HandOverHold& operator=(const HandOverHold&) = delete;
+
+    private:
+        Ref<MainControllerOpenWorld> hub_;
+    };
 
     // The opening sky-dive.
     Ref<Object> StartCam, StartPlane, jumpBtn, EveryoneOffUi, WindSound, parachuite;
@@ -170,6 +182,8 @@ private:
     Routine leaveFor(std::string scene);
     Routine getOut();
     void offerVehicle(std::string_view name);
+
+    int handOversUnderWay_ = 0;
 };
 
 } // namespace brontar

@@ -1,4 +1,4 @@
-// The arrow that floats above the car and shows the way round a course.
+// The arrow that floats above the car and points the way.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -21,12 +21,6 @@ public:
     Ref<Object> target;
 
     void onFrame() override { object().lookAt(target->position()); }
-};
-
-/// Keeps its object on the course's next pickup, and after the last on the finish.
-class NextStop : public Component {
-public:
-    void onFrame() override;
 };
 
 } // namespace brontar

@@ -47,7 +47,6 @@ void LevelManager::Start_Level(Object& car, int modeindex) {
     respawnAt(standing_->StartPoint->pose());
     Reset_Car();
 
-    for (const auto& pickup : standing_->CheckPoints) pickup->setActive(true);
     for (const auto& part : {standing_->Level, standing_->CheckPointParent})
         if (part) part->setActive(true);
 }

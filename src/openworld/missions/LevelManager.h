@@ -16,7 +16,7 @@ struct LevelsData {
     Ref<Object> Level;
     Ref<Object> StartPoint, EndPoint;
     Ref<Object> CheckPointParent;
-    /// The pickups, in the order they are met.
+    /// The pickups, in the order they are met. A pickup once taken stays taken for the rest of the visit.
     std::vector<Ref<Object>> CheckPoints;
 };
 
@@ -26,8 +26,6 @@ public:
 
     std::vector<LevelsData> RampLevels, ParkingLevels;
     std::vector<Ref<Object>> Confettie;
-    /// Shown after a failed attempt. It hides itself.
-    Ref<Object> retryNotice;
 
     Ref<Object> Car;
     /// Where a failed attempt begins again.

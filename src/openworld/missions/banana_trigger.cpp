@@ -21,10 +21,8 @@ void banana_trigger::onTriggerEnter(const Contact& contact) {
     }
     // An aborted course stays up, but only as scenery.
     if (!Hub::inMission || manager.Car != &object()) return;
-    if (contact.other.hasTag(tags::kLevelFail)) {
-        manager.Reset_Car();
-        manager.retryNotice->setActive(true);
-    } else if (contact.other.hasTag(tags::kFinish)) manager.Complete_Level(Hub::mode_num);
+    if (contact.other.hasTag(tags::kLevelFail)) manager.Reset_Car();
+    else if (contact.other.hasTag(tags::kFinish)) manager.Complete_Level(Hub::mode_num);
 }
 
 } // namespace brontar

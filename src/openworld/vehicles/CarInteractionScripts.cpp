@@ -71,9 +71,10 @@ void CarInteractionScripts::CarEnterFunc() {
 }
 
 Routine CarInteractionScripts::WatchDelay() {
-    hub().handingOver = true;
-    co_await waitSeconds(0.5f);
-    hub().handingOver = false;
+    {
+        const Hub::HandOverHold hold(hub());
+        co_await waitSeconds(0.5f);
+    }
     OnDoorButtonClick();
 }
 
@@ -84,26 +85,33 @@ void CarInteractionScripts::OnDoorButtonClick() {
     hub().Fade->setActive(true);
     hub().CarEnterBtn->setActive(false);
     hub().CarExitBtn->setActive(true);
-    carTag = Hub::inMission ? kMissionCar : nameOf(*hub().triggeredCar);
+    carTag = nameOf(*hub().triggeredCar);
+    // A mission is driven, and "Heli02" would fly it as surely as "Heli01".
+    if (Hub::inMission && (carTag.empty() || isHelicopter(carTag))) carTag = kMissionCar;
     // On the hub, since this object goes off with the character.
-    hub().run(handOver(hub().triggeredCar));
+    hub().run(handOver(hub().triggeredCar, hub().triggeredCar->pose()));
 }
 
-Routine CarInteractionScripts::handOver(Ref<Object> parked) {
-    hub().handingOver = true;
+Routine CarInteractionScripts::handOver(Ref<Object> parked, Pose noted) {
+    const Hub::HandOverHold hold(hub());
     co_await waitRealSeconds(Hub::kHandOverSeconds);
     if (Hub::inMission && !hub().carControl) {
+        // Accepted while flying: he comes down first. What was in reach may since have been wrecked or taken away.
+        const bool flying = bool(hub().heliModel);
         hub().leaveVehicle();
-        carTag = kMissionCar;
-        if (const auto car = missionCar()) parked = car;
+        if (flying || !parked || !parked->active())
+            if (const auto car = missionCar()) {
+                carTag = kMissionCar;
+                parked = car;
+                noted = car->pose();
+            }
     }
-    if (!hub().carControl && playerIsFree() && parked && parked->active() && swapForCopy(*parked))
+    if (!hub().carControl && playerIsFree() && parked && parked->active() && swapForCopy(*parked, noted))
         co_await hub().WaitForCar(Car);
     else if (!hub().carControl) hub().CarExitBtn->setActive(false);
-    hub().handingOver = false;
 }
 
-bool CarInteractionScripts::swapForCopy(Object& parked) {
+bool CarInteractionScripts::swapForCopy(Object& parked, Pose at) {
     const Template drivable = world().resource(carTag);
     if (!drivable) {
         logError("Car prefab not found in Resources with tag: " + carTag);
@@ -114,7 +122,7 @@ bool CarInteractionScripts::swapForCopy(Object& parked) {
     hub().PlayerCamera->setActive(false);
     hub().OnFootPlayer->setActive(false);
 
-    Car = world().spawn(drivable, parked.position(), parked.rotation());
+    Car = world().spawn(drivable, at.position, at.rotation);
     takeTheWheel(*Car);
     followers::switchTo(*Car);
     followers::takeBearings();

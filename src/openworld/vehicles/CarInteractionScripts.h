@@ -20,7 +20,8 @@ public:
     void CarEnterFunc();
     void btnvideoReward() {}
     Routine WatchDelay();
-    /// Fades out, and two seconds later swaps the character for a drivable copy. In a mission that is always a car.
+    /// Fades out, and two seconds later swaps the character for a drivable copy where the parked vehicle stood. In a
+    /// mission a helicopter or a vehicle without a name gives the mission car.
     void OnDoorButtonClick();
     void FarrisWheelFunc();
     void TrainEnterFunc();
@@ -32,9 +33,10 @@ public:
     void onTriggerLeave(const Contact& contact) override;
 
 private:
-    Routine handOver(Ref<Object> parked);
+    /// `noted` is where the parked vehicle stood at the press.
+    Routine handOver(Ref<Object> parked, Pose noted);
     /// False if there is no template of that name.
-    bool swapForCopy(Object& parked);
+    bool swapForCopy(Object& parked, Pose at);
     void takeTheWheel(Object& copy);
     Routine boardFerrisWheel();
     Routine boardTrain(Ref<Object> standingTrain);

@@ -2,6 +2,7 @@
 #include "openworld/police/PoliceManager.h"
 #include "openworld/vehicles/CarInteractionScripts.h"
 #include "platform/kit/Car.h"
+#include "platform/physics/Collider.h"
 #include "smash/citysmash/Building.h"
 #include "support/OpenWorldTest.h"
 
@@ -77,20 +78,71 @@ TEST_F(Driving, ASecondPressDuringAHandOverIsIgnored) {
     EXPECT_FALSE(hub().handingOver);
 }
 
-TEST_F(Driving, AMissionAcceptedDuringAHandOverStillGetsItsCar) {
+TEST_F(Driving, AMissionAcceptedDuringAHandOverGetsTheCarInReach) {
     for (const std::string button : {"CarEnterBtn", "CarExitBtn"}) {
         SCOPED_TRACE(button);
         if (!Hub::incar) parkBeside("RedCar");
+        const Ref<Object> driven = Hub::incar ? Ref(hub().controlled()) : nullptr;
         tap(button);
         pass(1);
         hub().Start_Mission();
-        pass(6);
+        pass(1.2);
+        if (driven) {
+            // The way out is finished before the mission's way in.
+            EXPECT_FALSE(driven);
+            EXPECT_TRUE(hero().active() && hub().handingOver);
+        }
+        pass(5);
         ASSERT_TRUE(Hub::incar && hub().carControl);
+        EXPECT_EQ(hub().controlled().name, "RedCar(Clone)");
         EXPECT_EQ(world().allWithTag("PlayerCar").size(), 1);
         EXPECT_FALSE(hero().active() || hub().handingOver);
         tap("MainControllerOpenWorld.Abort_Mission");
         pass(2);
     }
+}
+
+TEST_F(Driving, GettingOutLeavesHimAtTheDoorFacingAsBefore) {
+    const Extent walls = world().first<Building>()->object().getInChildren<Collider>()->bounds();
+    struct Case {
+        const char* vehicle;
+        bool doorToAWall;
+    };
+    for (const Case test : {Case{"RedCar", false}, Case{"Heli01", false}, Case{"RedCar", true}}) {
+        SCOPED_TRACE(std::string(test.vehicle) + (test.doorToAWall ? " with its door to a wall" : ""));
+        const Vec3 byTheWall{walls.low.x - 1.3f, 0.3f, walls.centre().z};
+        if (test.doorToAWall) hero().setPose({byTheWall - kRight * 2.6f});
+        const Quat facing = hero().rotation();
+        // Side on to him, so that the vehicle's heading is not his; by the wall, with its left side to the bricks.
+        Object& parked = park(test.vehicle, test.doorToAWall ? Pose{byTheWall, aroundAxis(kUp, 180)}
+                                                             : Pose{hero().position() + hero().right() * 2.6f,
+                                                                    aroundAxis(kUp, 90) * facing});
+        getIn();
+        const Vec3 door = hub().controlled().child(vehicleChild::kDoorstep).position();
+        getOut();
+        EXPECT_GT(glm::dot(hero().forward(), facing * kForward), 0.999f);
+        if (!test.doorToAWall) EXPECT_LT(length(flat(hero().position() - door)), 0.3f);
+        else {
+            // Pushed clear of the bricks, and free to walk away.
+            EXPECT_LT(hero().position().y, 0.5f);
+            const Vec3 out = hero().position();
+            play("drag Stick 0 1\nwait 1.5\nrelease Stick");
+            EXPECT_GT(distance(hero().position(), out), 5);
+        }
+        parked.destroy();
+        pass(0.5);
+    }
+}
+
+TEST_F(Driving, TheCopyIsMadeWhereTheParkedCarStoodAtThePress) {
+    Object& parked = parkBeside("RedCar");
+    const Vec3 there = parked.position();
+    tap("CarEnterBtn");
+    pass(1);
+    parked.setPosition(there + parked.forward() * 4.0f);
+    pass(2.5);
+    ASSERT_TRUE(Hub::incar);
+    EXPECT_LT(length(flat(hub().controlled().position() - there)), 0.3f);
 }
 
 TEST_F(Driving, AVehicleWithoutATemplateLeavesThePlayerOnFoot) {

@@ -133,7 +133,7 @@ TEST_P(PortalTrip, MakesTheMonsterWhoSmashesDiesAndHandsBack) {
     EXPECT_FALSE(journal().mentions(Channel::Ads, "rewarded"));
     tap("MainControllerOpenWorld.DailoguePause", 10);
     tap("MainControllerOpenWorld.Resume_btn", 10);
-    EXPECT_FALSE(hub().Map->active()) << "it would cover the monster's health";
+    EXPECT_TRUE(hub().Map->active());
 
     waitUntil(
         "its death", [] { return !Hub::BrontarMode; }, 170);

@@ -1,5 +1,6 @@
 #include "content/scenes/openworld/missions/CoursePlan.h"
 #include "openworld/combat/DamageManager.h"
+#include "openworld/missions/CarArrow.h"
 #include "openworld/missions/LevelManager.h"
 #include "openworld/zone/ZoneTrigger.h"
 #include "platform/kit/Car.h"
@@ -89,19 +90,42 @@ TEST_F(Missions, NextPressedBeforeTimeStopsStillMovesOn) {
 TEST_F(Missions, AFallLeadsBackToTheStartOrToWhereTheLastBananaWasTaken) {
     start(kRampMission);
     const LevelsData& level = *manager().standingLevel();
-    const auto fallOff = [&] {
+    const auto fallOffBackTo = [&](Vec3 back) {
         hub().carControl->placeAt({car().position() + kForward * 15.0f});
-        pass(2);
+        waitUntil(
+            "the car put back", [&] { return distance(car().position(), back) < 0.5f; }, 3);
+        const Json shown = play("frames 2\nui");
+        for (const auto& widget : shown["widgets"])
+            EXPECT_EQ(widget.value("text", "").find("Try again"), std::string::npos) << "a fall is put right silently";
+        pass(1);
+        EXPECT_LT(distance(car().position(), back), 0.5f);
     };
-    fallOff();
-    EXPECT_LT(distance(car().position(), level.StartPoint->position()), 0.5f);
+    const Object& pointedAt = *hub().carArrow->get<ArrowController>()->target;
+    const Vec3 pointAt = pointedAt.position();
+    fallOffBackTo(level.StartPoint->position());
 
     const Pose beside{level.CheckPoints[0]->pointToWorld({3, 0, 0}), level.CheckPoints[0]->rotation()};
     hub().carControl->placeAt(beside);
     pass(0.2);
     EXPECT_FALSE(level.CheckPoints[0]->active());
-    fallOff();
-    EXPECT_LT(distance(car().position(), beside.position), 0.5f);
+    fallOffBackTo(beside.position);
+    EXPECT_EQ(pointedAt.position(), pointAt) << "the arrow keeps to its one target";
+
+    // Played again, the level keeps what was taken, and a fall leads back to its start.
+    tap("MainControllerOpenWorld.Abort_Mission");
+    pass(2);
+    start(kRampMission);
+    ASSERT_EQ(manager().standingLevel(), &level);
+    EXPECT_FALSE(level.CheckPoints[0]->active());
+    fallOffBackTo(level.StartPoint->position());
+}
+
+TEST_F(Missions, ResumingAMissionBringsBackTheMap) {
+    start(kParkingMission);
+    EXPECT_FALSE(hub().Map->active());
+    tap("MainControllerOpenWorld.DailoguePause");
+    tap("MainControllerOpenWorld.Resume_btn");
+    EXPECT_TRUE(hub().Map->active());
 }
 
 TEST_F(Missions, AnAbortLeadsHomeAndLeavesAHarmlessCourseUntilTheNextStart) {
@@ -120,17 +144,27 @@ TEST_F(Missions, AnAbortLeadsHomeAndLeavesAHarmlessCourseUntilTheNextStart) {
     EXPECT_FALSE(aborted.Level->active());
 }
 
-TEST_F(Missions, AcceptedOnFootItGetsTheMissionCarWhateverWasLastInReach) {
-    for (const bool wrecked : {false, true}) {
+TEST_F(Missions, AcceptedOnFootItGetsTheVehicleLastInReachUnlessThatWouldFly) {
+    struct Case {
+        const char* parked;
+        bool named, wrecked;
+        const char* driven;
+    };
+    for (const Case& test : {Case{"RedCar", true, false, "RedCar"}, Case{"Tank01", true, false, "Tank01"},
+                             Case{"Heli01", true, false, "WhiteCar"}, Case{"Heli02", true, false, "WhiteCar"},
+                             Case{"RedCar", false, false, "WhiteCar"}, Case{"RedCar", true, true, "WhiteCar"}}) {
+        SCOPED_TRACE(std::string(test.parked) + (test.named ? "" : " without a name") +
+                     (test.wrecked ? ", wrecked" : ""));
         goToOpenGround();
-        const Ref<Object> lastInReach = parkBeside(wrecked ? "RedCar" : "Heli02");
+        const Ref<Object> lastInReach = parkBeside(test.parked);
+        if (!test.named) lastInReach->get<CarNames>()->CarName.clear();
         pass(0.5);
         ASSERT_EQ(hub().triggeredCar, lastInReach);
         enterZone(kRampMission);
-        if (wrecked)
+        if (test.wrecked)
             for (const auto& vehicle : {lastInReach, hub().triggeredCar2}) vehicle->get<DamageManager>()->Dead();
         start(kRampMission);
-        EXPECT_EQ(car().name, "WhiteCar(Clone)");
+        EXPECT_EQ(car().name, std::string(test.driven) + "(Clone)");
         tap("MainControllerOpenWorld.Abort_Mission");
         pass(2);
         getOut();

@@ -1,11 +1,8 @@
 #include "content/scenes/openworld/missions/MissionScreens.h"
 
-#include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
-#include "openworld/hub/SmallComponents.h"
 #include "openworld/missions/LevelManager.h"
 #include "openworld/missions/MissionOffer.h"
-#include "platform/audio/SoundSource.h"
 
 namespace brontar::openworld {
 namespace {
@@ -93,13 +90,8 @@ void addDrivingDisplay(Handles& handles) {
     hub.MissionAbort = display;
     roundButton(display, "Abort", at(kTopRight, {-18, -106}, {76, 76}), kRedTone, Icon::Exit,
                 action<&Hub::Abort_Mission>(hub), "QUIT");
-    Object& retry = toast(display, "retryNotice", "Oops! Try again.", Icon::Restart, at(kTop, {0, -190}, {360, 72}));
-    retry.add<Disable_Me>(1.5f);
-    SoundSource& buzzer = sounds::addLoop(retry, sounds::kDenied, 0.7f);
-    buzzer.loop = false;
-    hub.levelManager->retryNotice = retry;
-
-    Object& box = plate(display, "Mission", at(kTopLeft, {20, -20}, {182, 182}));
+    // Below the minimap, which a resume brings back.
+    Object& box = plate(display, "Mission", at(kTopLeft, {20, -206}, {182, 182}));
     auto& caption = box.add<LevelCaption>();
     caption.picture = icon(box, "Picture", at(kTop, {0, -8}, {60, 60}), Icon::Ramp);
     caption.title = paragraph(box, "MissionLevel", at(kTop, {0, -68}, {174, 62}), "", kSmallestText);

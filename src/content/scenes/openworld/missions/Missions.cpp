@@ -88,13 +88,14 @@ void addCourses(Handles& handles) {
     manager.Confettie = {addConfetti(ground)};
 }
 
-/// It hangs over every driven car, but shows only while the abort button does.
+/// It hangs over every driven car, but shows only while the abort button does. It points to the middle of the ground
+/// that the courses share.
 void addArrow(Handles& handles) {
+    constexpr float kAboveRoad = 2.5f;
     MainControllerOpenWorld& hub = handles.hub;
-    Object& stop = handles.scene.create("NextStop");
-    stop.add<NextStop>();
+    Object& target = handles.scene.create("ArrowTarget", layout::centreOf(layout::kCourseGround) + kUp * kAboveRoad);
     hub.carArrow = handles.scene.create("carArrow");
-    hub.carArrow->add<ArrowController>().target = stop;
+    hub.carArrow->add<ArrowController>().target = target;
     Object& model = addGuideArrow(*hub.carArrow, palette::kSunflower).setLocalScale(0.6f);
     model.setActive(false);
     hub.MissionAbort->add<ON_Enable_Disable_Off>().AI_Obj = model;
