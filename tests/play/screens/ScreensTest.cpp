@@ -245,6 +245,8 @@ TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
         "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nwait 1",
         "start world\nuntil PhonePick\nvisit ParkedRedCar\ntap CarEnterBtn\nuntil CarExitBtn\nwait 1.5",
         "start world\nseen warningPanel\nwait 1",
+        "start world\nseen warningPanel\nvisit Portal\nseen buildingCountText\n"
+        "tap MainControllerOpenWorld.DailoguePause\ntap MainControllerOpenWorld.Resume_btn\ntap AdClose\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\nuntil MainControllerOpenWorld.Start_Mission\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
         "until MainControllerOpenWorld.Abort_Mission\nwait 1",

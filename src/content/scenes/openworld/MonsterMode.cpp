@@ -19,6 +19,7 @@
 #include "openworld/hub/Viewpoints.h"
 #include "platform/animation/Animator.h"
 #include "platform/kit/DamageReceiver.h"
+#include "platform/kit/Minimap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshBuilder.h"
@@ -137,6 +138,24 @@ void addHide(Player_Controller& monster) {
         monster, [&monster](const kit::Blow& blow) { monster.DamageEffect(blow.damage * kHideThickness); });
 }
 
+/// While the rampage lasts, the small minimap that a resume brings back stands below the points panel, clear of the
+/// monster's health and counters, and it goes back to its corner afterwards.
+class MinimapAside : public Component {
+public:
+    ui::Place place;
+
+    void onEnable() override { trade(); }
+    void onDisable() override { trade(); }
+
+private:
+    void trade() {
+        const Ref<kit::Minimap> map = kit::Minimap::instance;
+        if (!map) return;
+        std::swap(map->smallPlace, place);
+        if (!map->fullScreen()) map->frame->setPlace(map->smallPlace);
+    }
+};
+
 /// The counters are only something to aim for: nothing happens when they are met.
 void addDisplay(Object& root, Player_Controller& monster) {
     GamePlay_Handler& level = smash::addLevelController(root.create("Level"), monster);
@@ -152,6 +171,7 @@ void addDisplay(Object& root, Player_Controller& monster) {
     for (const auto& counter : {level.HeliCountText, level.TanksCountText, level.RadiationCount})
         counter->object().parent()->setActive(true);
     level.ScoreBar->get<ui::Rect>()->setPlace(at(kTopLeft, {26, -272}, {184, 48}));
+    canvas.add<MinimapAside>().place = at(kTopLeft, {226, -206}, {170, 170});
     // The open world has its own pause button, and no level number.
     // A rampage has no video breaks: with no charge left, the fire button hands out three at once.
     level.fireBreathButton->onDown = action<&Player_Controller::FirePlay>(monster);
