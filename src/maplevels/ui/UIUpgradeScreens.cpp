@@ -1,7 +1,6 @@
 #include "maplevels/ui/UIUpgradeScreens.h"
 
 #include "maplevels/save/PersistentDataManagers.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/UIMapScreens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -21,7 +20,6 @@ void UIUpgradeScreens::RefreshWidgets() {
 void UIBuyUpgradeWidgets::OnBuyPressed() {
     if (saved().coinCount < upgradePrice) return uiMapScreen->windowNoCoins->Init();
     logInfo("Upgraded successfully");
-    playSound("Upgrade");
     ApplyUpgrade();
 }
 

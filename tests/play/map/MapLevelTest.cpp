@@ -167,12 +167,13 @@ TEST_F(MapLevelTest, TheLaserMonsterShootsBuildingsItHasNotTouched) {
         "the fall", [&] { return !building.IsAlive(); }, 3);
 }
 
-TEST_F(MapLevelTest, ATreeTopplesAtATouchAndIsClearedAway) {
+TEST_F(MapLevelTest, ATreeTopplesSilentlyAtATouchAndIsClearedAway) {
     startStanding("2");
     const Ref<TreeController> tree = world().first<TreeController>();
     monster().object().setPosition(flat(tree->object().position()) + kRight * 0.3f);
     wait(1.2);
     EXPECT_GT(angleBetween(tree->brokenMesh->up(), kUp), 45);
+    EXPECT_FALSE(journal().mentions(Channel::Sounds, "Wood_Crash"));
     wait(1);
     EXPECT_FALSE(tree);
 }
