@@ -246,8 +246,10 @@ TEST_F(MapLevelTest, AThrownPickupEndsItsThrowBeforeTheMagnetDrawsItIn) {
     EXPECT_EQ(LevelDataClasss::radCollected, 1);
 }
 
-TEST_F(MapLevelTest, AWreckedEnemyMayLeaveChargesThatTheMagnetBringsIn) {
+TEST_F(MapLevelTest, AWreckedEnemyRarelyLeavesChargesThatTheMagnetBringsIn) {
     startStanding("2");
+    EXPECT_EQ(std::pair(levels().rageBonusSpawnProbability, levels().firebreathBonusSpawnProbability),
+              std::pair(0.01f, 0.005f));
     levels().rageBonusSpawnProbability = levels().firebreathBonusSpawnProbability = 1;
     finishTasks();
     monster().object().setPosition(world().first<Enemies>()->object().position() + kRight * 0.5f);
