@@ -11,8 +11,10 @@
 #include "maplevels/monster/LandingsPlatform.h"
 #include "maplevels/monster/PlayerUserControls.h"
 #include "maplevels/monster/UtilityControllers.h"
+#include "maplevels/ui/UILevelTasksTexts.h"
 #include "platform/animation/Tweens.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Text.h"
 
 namespace brontar::maplevels {
 namespace {
@@ -257,6 +259,18 @@ TEST_F(MapLevelTest, AWreckedEnemyRarelyLeavesChargesThatTheMagnetBringsIn) {
     EXPECT_EQ(textOf("timerText"), "1 / 3");
     EXPECT_EQ(std::pair(saved().rageCount, saved().firebreathCount), std::pair(2, 4));
     EXPECT_EQ(textOf("Count"), "2");
+}
+
+// The army's line takes the place of the task that was being read, and the lines after that one still follow it.
+TEST_F(MapLevelTest, TheTaskLinesThatWereStillToComeFollowTheArmysLine) {
+    startStanding("1 hard1");
+    finishTasks();
+    const ui::Text& line = *UILevelTasksTexts::instance->tasksText;
+    waitUntil(
+        "the army", [&] { return line.text == "Crash " + toText(LevelDataClasss::enemiesCount) + " enemies!"; }, 2);
+    const std::string next = "Crash " + toText(playedLevel().tasks[1].countHM1) + " Buildings";
+    waitUntil(
+        "the next task", [&] { return line.text == next; }, 4);
 }
 
 TEST_F(MapLevelTest, GunsKillAMonsterThatStandsStillAndItsResultPaysOnce) {
