@@ -11,6 +11,7 @@
 #include "maplevels/monster/LandingsPlatform.h"
 #include "maplevels/monster/PlayerUserControls.h"
 #include "maplevels/monster/UtilityControllers.h"
+#include "maplevels/ui/UIIngameWinn.h"
 #include "maplevels/ui/UILevelTasksTexts.h"
 #include "platform/animation/Tweens.h"
 #include "platform/physics/Collider.h"
@@ -271,6 +272,25 @@ TEST_F(MapLevelTest, TheTaskLinesThatWereStillToComeFollowTheArmysLine) {
     const std::string next = "Crash " + toText(playedLevel().tasks[1].countHM1) + " Buildings";
     waitUntil(
         "the next task", [&] { return line.text == next; }, 4);
+}
+
+TEST_F(MapLevelTest, ADoneRowAndTheBonusOfAFlawlessRunReadGreenEvenWhenTheyPayNothing) {
+    startStanding("2");
+    Level& level = playedLevel();
+    for (LevelTasks& task : level.tasks) task.reward = 0;
+    level.enemiesTaskReward = level.allTasksReward = 0;
+    finishTasks();
+    wreckArmy();
+    waitUntil(
+        "the result", [&] { return canTouch("Continue"); }, 5);
+    const UIIngameWinn& result = *world().first<UIIngameWinn>();
+    const auto rows = world().all<UITaskStatsWidget>();
+    ASSERT_EQ(rows.size(), level.tasks.size() + 1);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row->incomeText->text, " 0");
+        EXPECT_EQ(row->incomeText->color, result.doneColor);
+    }
+    EXPECT_EQ(result.bonusText->color, result.doneColor);
 }
 
 TEST_F(MapLevelTest, GunsKillAMonsterThatStandsStillAndItsResultPaysOnce) {
