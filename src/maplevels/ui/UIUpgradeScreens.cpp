@@ -26,6 +26,8 @@ void UIBuyUpgradeWidgets::OnBuyPressed() {
 void UIBuyUpgradeWidgets::ApplyUpgrade() {
     if (savedLevel() < table().topLevel() && saved().spend(upgradePrice)) ++savedLevel();
     saved().Save();
+    // Any other upgrade that is still affordable shows the mark again as the widgets refresh.
+    if (saved().coinCount < upgradePrice) uiMapScreen->upgradeExclamation->Hide();
     uiMapScreen->UpdateCash();
 }
 
