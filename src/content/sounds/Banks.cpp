@@ -16,11 +16,10 @@ void addEntries(std::vector<NamedSound>& entries, float volume, float variety, s
 
 std::vector<NamedSound> bankEntries(const SoundClip& music) {
     std::vector<NamedSound> entries;
-    addEntries(entries, 0.7f, 0, {kWin, kLose, kLootbox});
+    addEntries(entries, 0.7f, 0, {kLootbox});
     addEntries(entries, 0.5f, 0,
-               {kClick, kPurchase, kUpgrade, kStar, kCoinShower, kPowerUp, kWeaponPickup, kClockTick, kPhone, kTeleport,
-                kParachute, kReload, kCarDoor});
-    addEntries(entries, 0.35f, 0, {kDenied, kAlarm, kHorn});
+               {kClick, kStar, kPowerUp, kWeaponPickup, kClockTick, kPhone, kTeleport, kParachute, kReload, kCarDoor});
+    addEntries(entries, 0.35f, 0, {kDenied, kHorn});
     addEntries(entries, 0.25f, 0.05f, {kCoin, kTyping, kFootstep});
     addEntries(entries, 0.8f, 0.05f, {kRoar, kMonsterDeath, kChestBeat, kFireBreath, kBigExplosion});
     addEntries(entries, 0.65f, 0.12f,

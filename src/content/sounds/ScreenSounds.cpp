@@ -3,8 +3,6 @@
 #include "content/sounds/Instruments.h"
 #include "content/sounds/Sounds.h"
 
-#include "platform/core/Random.h"
-
 namespace brontar::sounds {
 
 using enum Timbre;
@@ -16,16 +14,6 @@ const SoundClip kClick("Click", 0.09f, [](Wave& wave) {
 
 const SoundClip kDenied("Denied", 0.36f, [](Wave& wave) { Score(wave, 700).play({squareLead}, 0, "G3 . D3 -"); });
 
-const SoundClip kPurchase("Purchase", 0.9f, [](Wave& wave) {
-    wave.mix(knock(900, 0.08f), 0, 0.8f).mix(debris({Stuff::Metal, 7, 2500, 4500, 0.12f}), 0.03f, 0.4f);
-    wave.mix(bell(1568, 0.1f), 0.11f, 0.7f).mix(bell(2093, 0.1f), 0.11f, 0.6f);
-});
-
-const SoundClip kUpgrade("Upgrade", 0.9f, [](Wave& wave) {
-    Score(wave, 420).play({squareLead}, 0, "C5 E5 G5 C6 - - - -");
-    wave.mix(bell(2093, 0.1f), 0.21f, 0.5f).reverberate(0.25f, 0.7f);
-});
-
 const SoundClip kStar("Star", 0.9f, [](Wave& wave) {
     Score(wave, 1200).play({bell}, 0, "G5 D6 G6+B6 .");
     wave.reverberate(0.25f, 0.8f);
@@ -33,14 +21,6 @@ const SoundClip kStar("Star", 0.9f, [](Wave& wave) {
 
 const SoundClip kCoin("CoinCollected", 0.35f, [](Wave& wave) {
     wave.mix(clang(2640, 0.1f), 0, 0.3f).mix(marimba(1760, 0), 0, 0.6f).mix(marimba(2637, 0), 0.05f, 0.8f);
-});
-
-const SoundClip kCoinShower("CoinShower", 1.6f, [](Wave& wave) {
-    constexpr float kPentatonic[] = {1568, 1760, 2093, 2349, 2637, 3136};
-    Random random(3);
-    for (float at = 0; at < 1.1f; at += random.range(0.04f, 0.09f))
-        wave.mix(marimba(random.pick(kPentatonic), 0), at, 1 - at * 0.5f);
-    wave.mix(debris({Stuff::Metal, 26, 2800, 5200, 1.1f}), 0, 0.5f);
 });
 
 const SoundClip kPowerUp("RageCollected", 0.7f, [](Wave& wave) {
@@ -69,17 +49,6 @@ const SoundClip kClockTick("ClockTick", 0.65f, [](Wave& wave) {
     wave.mix(knock(2300, 0.05f)).mix(clang(1150, 0.05f), 0, 0.4f).mix(knock(1400, 0.06f), 0.5f, 0.7f);
 });
 
-const SoundClip kAlarm("Alarm", 1.6f, [](Wave& wave) {
-    const Wave whoop = synthesise({.timbre = Saw,
-                                   .seconds = 0.4f,
-                                   .hertz = {390, 600, 660, 660},
-                                   .attack = 0.02f,
-                                   .release = 0.05f,
-                                   .lowpass = {2200},
-                                   .resonance = 2});
-    wave.mix(whoop).mix(whoop, 0.48f).mix(whoop, 0.96f).reverberate(0.3f, 0.6f);
-});
-
 const SoundClip kTyping("Typing", 0.05f,
                         [](Wave& wave) { wave.mix(knock(3200, 0.03f)).mix(knock(700, 0.04f), 0.004f, 0.6f); });
 
@@ -94,14 +63,6 @@ const SoundClip kWin("Win", 3, [](Wave& wave) {
     score.beat(tom(87), 0.6f, 1, 1, "x");
     score.beat(cymbal(), 0.22f, 1, 1, "x");
     wave.reverberate(0.25f, 1.2f);
-});
-
-const SoundClip kLose("Lose", 2.8f, [](Wave& wave) {
-    Score score(wave, 180);
-    score.play({brass, 0.5f}, 0, "A4 - F4 - G4 E4 C#4 - | D4 - - .");
-    score.play({brass, 0.25f}, 0, "D3+F3 - Bb2+G3 A2+E3 | D2+A2+F3 - - .");
-    score.beat(tom(73), 0.6f, 1, 1, "x");
-    wave.reverberate(0.3f, 1.2f);
 });
 
 const SoundClip kPhone("Phone", 0.8f, [](Wave& wave) { Score(wave, 520).play({marimba}, 0, "E5 B5 G#5 . E6 ."); });

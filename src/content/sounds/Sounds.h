@@ -8,20 +8,15 @@ namespace brontar::sounds {
 // Screens and rewards.
 extern const SoundClip kClick;        // "Click"
 extern const SoundClip kDenied;       // "Denied": a lock, or too little money
-extern const SoundClip kPurchase;     // "Purchase": something bought or unlocked
-extern const SoundClip kUpgrade;      // "Upgrade"
 extern const SoundClip kStar;         // "Star": a star or a task earned
 extern const SoundClip kCoin;         // "CoinCollected"
-extern const SoundClip kCoinShower;   // "CoinShower": a reward being paid
 extern const SoundClip kPowerUp;      // "RageCollected"
 extern const SoundClip kLootbox;      // "LootboxCollectSound"
 extern const SoundClip kWeaponPickup; // "WeaponPickup"
 extern const SoundClip kClockTick;    // "ClockTick"
-extern const SoundClip kAlarm;        // "Alarm": a warning
 extern const SoundClip kTyping;       // "Typing": one letter
 extern const SoundClip kWhoosh;       // "Whoosh": a swing, a jump, a panel sliding in
-extern const SoundClip kWin;          // "Win"
-extern const SoundClip kLose;         // "Lose"
+extern const SoundClip kWin;          // a city level won; not in the banks, the level plays it itself
 extern const SoundClip kPhone;        // "Phone"
 extern const SoundClip kTeleport;     // "Teleport"
 

@@ -4,7 +4,6 @@
 #include "frame/SharedKeys.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/save/PersistentDataManagers.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/SmallWidgets.h"
 #include "maplevels/ui/UIManager.h"
 #include "platform/storage/Preferences.h"
@@ -74,7 +73,6 @@ void PlayerSelection_MonsterSmash::unlockPlayer() {
 void PlayerSelection_MonsterSmash::unlock(int id) {
     LockImgs.at(std::size_t(id))->setActive(false);
     prefs().setInt(unlockKey(id), 1);
-    playSound("Purchase");
     checkplayer(id);
 }
 

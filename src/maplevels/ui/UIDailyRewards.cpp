@@ -1,7 +1,6 @@
 #include "maplevels/ui/UIDailyRewards.h"
 
 #include "maplevels/save/PersistentDataManagers.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/DailyRewardsController.h"
 #include "maplevels/ui/UIMapScreens.h"
 #include "platform/ui/Text.h"
@@ -21,7 +20,6 @@ void UIDailyRewards::RefreshWidgets() {
 
 void UIDailyRewards::OnCollectPressed() {
     saved().coinCount += currentReward.rewardValue;
-    playSound("CoinShower");
     _uiMapScreen->UpdateCash();
     _uiMapScreen->windowInfo->ShowInfo("Added +" + toText(currentReward.rewardValue) + " rads");
     DailyRewardsController::instance->DailyRewardCollect();

@@ -15,7 +15,6 @@ void UIIngameEnding::OnInit() {
     isWin = LevelDataClasss::armyIsBeaten();
     if (const Ref<Object>& unfitting = isWin ? frameLose : frameWin) unfitting->setActive(false);
     if (isWin) playSound("Brontar_Rage");
-    playSound(isWin ? "Win" : "Lose");
     skipInterstitialOnce = false;
 }
 

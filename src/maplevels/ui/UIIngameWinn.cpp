@@ -58,9 +58,9 @@ std::vector<UIIngameWinn::Row> UIIngameWinn::judgeRun() {
     return rows;
 }
 
-void UIIngameWinn::showSum(ui::Text& text, const std::string& caption, int coins) const {
+void UIIngameWinn::showSum(ui::Text& text, const std::string& caption, int coins, bool earned) const {
     text.text = caption + toText(coins);
-    if (coins > 0) text.color = doneColor;
+    if (earned) text.color = doneColor;
 }
 
 void UIIngameWinn::addRow(const Row& row) {
@@ -68,7 +68,7 @@ void UIIngameWinn::addRow(const Row& row) {
     widget.taskText->text = row.text;
     widget.taskText->color = row.done ? doneColor : failedColor;
     widget.imgTask->sprite = _uILevelTasksText->taskImages[row.type];
-    showSum(*widget.incomeText, " ", row.done ? row.reward : 0);
+    showSum(*widget.incomeText, " ", row.done ? row.reward : 0, row.done);
     widget.doneImage->setActive(row.done);
     widget.failedImage->setActive(!row.done);
     widget.starImage->setActive(row.star);
@@ -85,9 +85,10 @@ void UIIngameWinn::FillTasks() {
         addRow(row);
         if (row.done) rewardTotal += row.reward;
     }
-    showSum(*bonusText, "All tasks complete bonus: ", bonus);
-    showSum(*radCollectedText, "Radiation collected: ", LevelDataClasss::radCollected);
-    showSum(*totalText, "Total: ", rewardTotal);
+    showSum(*bonusText, "All tasks complete bonus: ", bonus, flawless);
+    showSum(*radCollectedText, "Radiation collected: ", LevelDataClasss::radCollected,
+            LevelDataClasss::radCollected > 0);
+    showSum(*totalText, "Total: ", rewardTotal, rewardTotal > 0);
     totalX2Text->setActive(false);
     x2Button->interactable = rewardTotal > 0;
 
@@ -113,7 +114,7 @@ Routine UIIngameWinn::watchAfterTheBreak() {
 Routine UIIngameWinn::showDoubling() {
     while (waitForRewardedVideoResultFlag) co_await waitRealSeconds(1);
     if (!isRewardedVideoWatched) co_return;
-    showSum(*totalText, "Total: ", 2 * rewardTotal);
+    showSum(*totalText, "Total: ", 2 * rewardTotal, rewardTotal > 0);
     totalX2Text->setActive(true);
 }
 

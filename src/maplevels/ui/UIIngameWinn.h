@@ -42,7 +42,8 @@ public:
     void OnRewardedVideoClosed(bool isFinished);
 
 private:
-    void showSum(ui::Text& text, const std::string& caption, int coins) const;
+    /// Turns the text green when `earned`.
+    void showSum(ui::Text& text, const std::string& caption, int coins, bool earned) const;
     struct Row {
         std::string text;
         LevelTasksTypes type;

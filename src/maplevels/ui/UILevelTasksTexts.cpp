@@ -56,7 +56,6 @@ void UILevelTasksTexts::CheckNextTask() {
 }
 
 void UILevelTasksTexts::ShowEnemiesTask() {
-    currentTaskShow = taskStringArray.size();
     showLine("Crash " + toText(LevelDataClasss::enemiesCount) + " enemies!");
     hideCounters();
 }

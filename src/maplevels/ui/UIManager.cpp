@@ -3,7 +3,6 @@
 #include "ADstuff/Ads.h"
 #include "frame/ProgressCount.h"
 #include "maplevels/save/PersistentDataManagers.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
 
@@ -50,7 +49,6 @@ void UIManager::RewardWV() {
     constexpr int kGiftCoins = 300;
     ads::askForBreak();
     saved().coinCount += kGiftCoins;
-    playSound("CoinShower");
     EarningUpdate();
 }
 

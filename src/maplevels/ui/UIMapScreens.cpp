@@ -21,8 +21,6 @@ void UIMapScreens::onStart() {
 
 void UIMapScreens::UpdateCash() {
     gameCashText->text = toText(saved().coinCount);
-    // Any upgrade that is still affordable shows the mark again.
-    upgradeExclamation->Hide();
     windowUpgrade->RefreshWidgets();
 }
 
@@ -37,7 +35,6 @@ void UIMapScreens::UpdateLevelButtons() {
         if (index < 0 || index >= std::ssize(saved().levelData))
             return logWarning("No level data found for " + toText(index));
         button->refresh(totalStars);
-        if (saved().level(index).unlocked) windowPlay->Id = index;
     }
 }
 

@@ -30,7 +30,7 @@ public:
     void BacktoMainMenu();
     /// Everything but the stars and the daily reward goes back to a first run's.
     void ResetProgress();
-    /// Opens the play window for the level it showed last, which at first is the furthest that is open.
+    /// Opens the play window for the level it showed last, which at first is the first level.
     void initBtn();
     /// Does nothing: each level's lock opens the window for its own level.
     void ShowWindowLocked() {}

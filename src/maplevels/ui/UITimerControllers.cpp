@@ -73,7 +73,6 @@ void UITimerControllers::announceArmy() {
     timerText->color = kWhite;
     timerAnim->play("Timer_Idle");
     SoundsManager::Instance()->Stop("ClockTick");
-    playSound("Alarm");
     endTimeShown = true;
 }
 

@@ -1,7 +1,6 @@
 #include "maplevels/ui/UIUpgradeScreens.h"
 
 #include "maplevels/save/PersistentDataManagers.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/UIMapScreens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -21,13 +20,14 @@ void UIUpgradeScreens::RefreshWidgets() {
 void UIBuyUpgradeWidgets::OnBuyPressed() {
     if (saved().coinCount < upgradePrice) return uiMapScreen->windowNoCoins->Init();
     logInfo("Upgraded successfully");
-    playSound("Upgrade");
     ApplyUpgrade();
 }
 
 void UIBuyUpgradeWidgets::ApplyUpgrade() {
     if (savedLevel() < table().topLevel() && saved().spend(upgradePrice)) ++savedLevel();
     saved().Save();
+    // Any other upgrade that is still affordable shows the mark again as the widgets refresh.
+    if (saved().coinCount < upgradePrice) uiMapScreen->upgradeExclamation->Hide();
     uiMapScreen->UpdateCash();
 }
 

@@ -2,7 +2,6 @@
 
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/save/PersistentDataManagers.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/UIMapScreens.h"
 #include "platform/ui/Text.h"
 
@@ -21,7 +20,6 @@ void UIWindowLockeds::UnlockPressed() {
     if (!saved().spend(levelAt(Id).unlockCost)) return windowNoCoins->Init();
     saved().level(Id).unlocked = true;
     saved().Save();
-    playSound("Purchase");
     mapscreen->UpdateCash();
     mapscreen->UpdateLevelButtons();
     Hide();

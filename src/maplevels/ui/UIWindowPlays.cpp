@@ -2,7 +2,6 @@
 
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/save/PersistentDataManagers.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/UIMapScreens.h"
 #include "platform/ui/Text.h"
 
@@ -57,7 +56,6 @@ void UIWindowPlays::UnlockPressed() {
     if (!saved().spend(levelAt(Id).freeplayCost)) return windowNoCoins->Init();
     entry.freeplay = true;
     saved().Save();
-    playSound("Purchase");
     mapscreen->UpdateCash();
     UpdateLockers();
 }

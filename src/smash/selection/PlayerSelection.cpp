@@ -1,6 +1,5 @@
 #include "smash/selection/PlayerSelection.h"
 
-#include "frame/AudioClipManager.h"
 #include "frame/SharedKeys.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
@@ -64,7 +63,6 @@ bool PlayerSelection::pay(int price) {
     }
     prefs().setInt(keys::kScore, cash - price);
     scoreManager->UpdateCash();
-    AudioClipManager::playIfPresent("Purchase");
     return true;
 }
 

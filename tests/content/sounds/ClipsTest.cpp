@@ -7,9 +7,9 @@ namespace brontar::sounds {
 namespace {
 
 std::vector<SoundClip> everyClip() {
-    std::vector<SoundClip> clips{kCarEngine, kTankEngine,  kPlaneEngine, kRotor,         kSkid,
-                                 kSiren,     kWind,        kFire,        kPortal,        kMenuMusic,
-                                 kCityMusic, kRunnerMusic, kMapMusic,    kOpenWorldMusic};
+    std::vector<SoundClip> clips{kCarEngine, kTankEngine,  kPlaneEngine, kRotor,          kSkid,
+                                 kSiren,     kWind,        kFire,        kPortal,         kMenuMusic,
+                                 kCityMusic, kRunnerMusic, kMapMusic,    kOpenWorldMusic, kWin};
     for (const NamedSound& entry : bankEntries({})) clips.push_back(entry.clip);
     return clips;
 }

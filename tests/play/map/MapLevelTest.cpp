@@ -11,8 +11,11 @@
 #include "maplevels/monster/LandingsPlatform.h"
 #include "maplevels/monster/PlayerUserControls.h"
 #include "maplevels/monster/UtilityControllers.h"
+#include "maplevels/ui/UIIngameWinn.h"
+#include "maplevels/ui/UILevelTasksTexts.h"
 #include "platform/animation/Tweens.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Text.h"
 
 namespace brontar::maplevels {
 namespace {
@@ -167,12 +170,13 @@ TEST_F(MapLevelTest, TheLaserMonsterShootsBuildingsItHasNotTouched) {
         "the fall", [&] { return !building.IsAlive(); }, 3);
 }
 
-TEST_F(MapLevelTest, ATreeTopplesAtATouchAndIsClearedAway) {
+TEST_F(MapLevelTest, ATreeTopplesSilentlyAtATouchAndIsClearedAway) {
     startStanding("2");
     const Ref<TreeController> tree = world().first<TreeController>();
     monster().object().setPosition(flat(tree->object().position()) + kRight * 0.3f);
     wait(1.2);
     EXPECT_GT(angleBetween(tree->brokenMesh->up(), kUp), 45);
+    EXPECT_FALSE(journal().mentions(Channel::Sounds, "Wood_Crash"));
     wait(1);
     EXPECT_FALSE(tree);
 }
@@ -245,8 +249,10 @@ TEST_F(MapLevelTest, AThrownPickupEndsItsThrowBeforeTheMagnetDrawsItIn) {
     EXPECT_EQ(LevelDataClasss::radCollected, 1);
 }
 
-TEST_F(MapLevelTest, AWreckedEnemyMayLeaveChargesThatTheMagnetBringsIn) {
+TEST_F(MapLevelTest, AWreckedEnemyRarelyLeavesChargesThatTheMagnetBringsIn) {
     startStanding("2");
+    EXPECT_EQ(std::pair(levels().rageBonusSpawnProbability, levels().firebreathBonusSpawnProbability),
+              std::pair(0.01f, 0.005f));
     levels().rageBonusSpawnProbability = levels().firebreathBonusSpawnProbability = 1;
     finishTasks();
     monster().object().setPosition(world().first<Enemies>()->object().position() + kRight * 0.5f);
@@ -254,6 +260,37 @@ TEST_F(MapLevelTest, AWreckedEnemyMayLeaveChargesThatTheMagnetBringsIn) {
     EXPECT_EQ(textOf("timerText"), "1 / 3");
     EXPECT_EQ(std::pair(saved().rageCount, saved().firebreathCount), std::pair(2, 4));
     EXPECT_EQ(textOf("Count"), "2");
+}
+
+// The army's line takes the place of the task that was being read, and the lines after that one still follow it.
+TEST_F(MapLevelTest, TheTaskLinesThatWereStillToComeFollowTheArmysLine) {
+    startStanding("1 hard1");
+    finishTasks();
+    const ui::Text& line = *UILevelTasksTexts::instance->tasksText;
+    waitUntil(
+        "the army", [&] { return line.text == "Crash " + toText(LevelDataClasss::enemiesCount) + " enemies!"; }, 2);
+    const std::string next = "Crash " + toText(playedLevel().tasks[1].countHM1) + " Buildings";
+    waitUntil(
+        "the next task", [&] { return line.text == next; }, 4);
+}
+
+TEST_F(MapLevelTest, ADoneRowAndTheBonusOfAFlawlessRunReadGreenEvenWhenTheyPayNothing) {
+    startStanding("2");
+    Level& level = playedLevel();
+    for (LevelTasks& task : level.tasks) task.reward = 0;
+    level.enemiesTaskReward = level.allTasksReward = 0;
+    finishTasks();
+    wreckArmy();
+    waitUntil(
+        "the result", [&] { return canTouch("Continue"); }, 5);
+    const UIIngameWinn& result = *world().first<UIIngameWinn>();
+    const auto rows = world().all<UITaskStatsWidget>();
+    ASSERT_EQ(rows.size(), level.tasks.size() + 1);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row->incomeText->text, " 0");
+        EXPECT_EQ(row->incomeText->color, result.doneColor);
+    }
+    EXPECT_EQ(result.bonusText->color, result.doneColor);
 }
 
 TEST_F(MapLevelTest, GunsKillAMonsterThatStandsStillAndItsResultPaysOnce) {

@@ -74,9 +74,33 @@ TEST_F(MapScreenTest, ALevelBoughtAtItsLockStaysOpen) {
     openMap();
     EXPECT_TRUE(canTouch("Level2"));
     EXPECT_FALSE(canTouch("Level3"));
-    tap("UIMapScreens.initBtn");
+    tap("Level2");
     tap("UIWindowPlays.LevelStart");
     waitForScene("MapLevel2");
+}
+
+TEST_F(MapScreenTest, PlayOpensTheFirstLevelUntilAnotherIsChosen) {
+    givenSave(fmt::format(R"("levelData":[{}])", kFourStars));
+    openMap();
+    ASSERT_TRUE(canTouch("Level2"));
+    tap("UIMapScreens.initBtn");
+    EXPECT_THAT(textOf("Title"), testing::StartsWith("Level 1: "));
+    tap("Close");
+    tap("Level2");
+    tap("Close");
+    tap("UIMapScreens.initBtn");
+    EXPECT_THAT(textOf("Title"), testing::StartsWith("Level 2: "));
+}
+
+TEST_F(MapScreenTest, OnlyBuyingAnUpgradeTakesTheUpgradeMarkAway) {
+    givenSave(R"("coinCount":500)");
+    openMap();
+    ASSERT_TRUE(onScreen("upgradeExclamation"));
+    tap("Level1");
+    tap("UIWindowPlays.UnlockPressed");
+    ASSERT_EQ(textOf("gameCashText"), "100");
+    tap("Close");
+    EXPECT_TRUE(onScreen("upgradeExclamation"));
 }
 
 TEST_F(MapScreenTest, EachHarderStartOpensWithFourStarsInTheOneBefore) {

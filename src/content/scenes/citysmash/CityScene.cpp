@@ -54,7 +54,7 @@ Object& addDeathEffect(GamePlay_Handler& level, Player_Controller& monster) {
     Object& effect = monster.object().create("DeathEffect", kUp);
     effect.setActive(false);
     art::shockwave(kMonsterHeight * 4, kWhite, art::Afterwards::Stay).build(effect);
-    effect.add<smash::Crash>(1.0f, "Lose");
+    effect.add<smash::Crash>(1.0f);
     effect.add<EnableDisableEvent>().OnEnableEvent = {action<&Player_Controller::DamageEffect>(monster, kFatal),
                                                       hide(*level.PauseButton)};
     return effect;

@@ -1,7 +1,6 @@
 #include "content/scenes/citysmash/Panels.h"
 
 #include "content/scenes/smash/MusicSwitch.h"
-#include "content/scenes/smash/Wreckage.h"
 #include "content/services/SceneAds.h"
 #include "content/widgets/Widgets.h"
 #include "frame/Globalscript.h"
@@ -149,7 +148,6 @@ void addCoinShower(Object& canvas, Level& level) {
     ItemEffectHook& hook = shower.add<ItemEffectHook>();
     hook.start = shower;
     shower.add<EnableDisableEvent>().OnEnableEvent = action<&ItemEffectHook::generateeffect>(hook);
-    shower.add<smash::Crash>(0.0f, "CoinShower");
     level.CoinAnim = shower;
 }
 

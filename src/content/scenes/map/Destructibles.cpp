@@ -8,7 +8,6 @@
 #include "maplevels/monster/BuildingsController.h"
 #include "maplevels/monster/MonsterSelectors.h"
 #include "maplevels/monster/Tags.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 
@@ -47,7 +46,7 @@ Demise demiseOf(LevelTasksTypes type) {
 /// On a tree's effect, which starts once the rules have given the tree a body: sends it over, away from the monster.
 class Topple : public Component {
 public:
-    Topple(Object& tree, std::string sound) : tree_(tree), sound_(std::move(sound)) {}
+    explicit Topple(Object& tree) : tree_(tree) {}
 
     void onStart() override {
         constexpr float kRadiansPerSecond = 5, kShove = 1.4f;
@@ -55,12 +54,10 @@ public:
         Body& body = *tree_->get<Body>();
         body.setAngularVelocity(cross(kUp, away) * kRadiansPerSecond);
         body.setVelocity((away + kUp) * kShove);
-        playSound(sound_);
     }
 
 private:
     Ref<Object> tree_;
-    std::string sound_;
 };
 
 Object& addDormantEffect(Object& root, Vec3 centre, const Template& effect) {
@@ -125,7 +122,7 @@ UtilityControllers& makeUtility(Object& root, Object& intact, const art::Piece& 
     return utility;
 }
 
-void addTree(Object& parent, const art::Piece& piece, Pose pose, const std::string& sound) {
+void addTree(Object& parent, const art::Piece& piece, Pose pose) {
     const Vec3 size = piece.size * kScale;
     Object& root = parent.create(piece.name).setLocalPose(pose).setLayer(layers::kTrees);
     root.add<Collider>(Shape::standingBox(size));
@@ -137,7 +134,7 @@ void addTree(Object& parent, const art::Piece& piece, Pose pose, const std::stri
     tree.buildingMesh = tree.brokenMesh = trunk;
     tree.buildingFX =
         addDormantEffect(root, kUp * size.y * 0.6f, art::dustBurst(size.y * 0.6f, piece.color, Afterwards::Stay));
-    tree.buildingFX->add<Topple>(trunk, sound);
+    tree.buildingFX->add<Topple>(trunk);
 }
 
 } // namespace brontar::maplevels

@@ -13,7 +13,7 @@ UtilityControllers& addUtility(Object& parent, const art::Piece& piece, LevelTas
 /// The same for a `root` whose child `intact` already shows the piece at that scale.
 UtilityControllers& makeUtility(Object& root, Object& intact, const art::Piece& piece, LevelTasksTypes type,
                                 float scale);
-/// A tree or a lamp, which topples. `sound` is a name in the bank.
-void addTree(Object& parent, const art::Piece& piece, Pose pose, const std::string& sound);
+/// A tree or a lamp, which topples.
+void addTree(Object& parent, const art::Piece& piece, Pose pose);
 
 } // namespace brontar::maplevels

@@ -47,8 +47,6 @@ LevelManagers& addManagers(Scene& scene, const LevelTable& table) {
 
     auto& levels = root.add<LevelManagers>();
     for (const LevelPlan& plan : table) levels.levels.push_back(plan.rules);
-    levels.rageBonusSpawnProbability = 0.12f;
-    levels.firebreathBonusSpawnProbability = 0.12f;
 
     root.add<PersistentDataManagers>();
     root.add<SoundsManager>().sounds = sounds::bankEntries(sounds::kMapMusic);

@@ -255,9 +255,9 @@ private:
         for (const Streets::Spot& spot : streets_.trees) {
             if (spot.ground != Ground::Park && random_.chance(0.5f)) continue;
             const art::Tree kind = random_.chance(0.2f) ? art::Tree::Blossom : character_.tree;
-            addTree(parent, art::treeArt(kind, random_.below(3)), spot.pose, "Wood_Crash");
+            addTree(parent, art::treeArt(kind, random_.below(3)), spot.pose);
         }
-        for (const Streets::Spot& spot : streets_.lamps) addTree(parent, art::propArt(Prop::Lamp), spot.pose, "");
+        for (const Streets::Spot& spot : streets_.lamps) addTree(parent, art::propArt(Prop::Lamp), spot.pose);
         for (const Streets::Spot& spot : streets_.centrepieces)
             addUtility(parent, anyOf({Prop::Fountain, Prop::Statue}), Type::None, spot.pose, kScale);
     }

@@ -97,7 +97,6 @@ Object& addCoinShower(Object& canvas) {
     Object& shower = hiddenGroup(canvas, "CoinAnim");
     // It holds the player here until the cash has been paid.
     backdrop(shower);
-    sounds::addLoop(shower, sounds::kCoinShower).loop = false;
     Object& wheel = spin(group(shower, "Coins", centred({0, 0})), 70);
     for (int i = 0; i < kCoins; ++i) {
         const float angle = 2 * kPi * float(i) / kCoins;

@@ -74,7 +74,7 @@ Object& addWarning(Handles& handles, Object& portal) {
     auto& script = handles.scene.create("PortalScript").add<BrontorPortalScript>();
     script.portalBrontor = portal;
     script.warningPanel = toast(notices, "warningPanel", "A portal has opened in the city!", Icon::Warning, place);
-    script.warningPanel->add<smash::Crash>(0.5f, "Alarm");
+    script.warningPanel->add<smash::Crash>(0.5f);
     script.RushToPortal =
         toast(notices, "RushToPortal", "Step through it and become the monster!", Icon::Portal, place);
     script.RushToPortal->add<Disable_Me>(6.0f);

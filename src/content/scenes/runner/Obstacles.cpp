@@ -160,7 +160,7 @@ void addFinish(Object& level, Pose pose, float halfWidth, float height) {
     Object& party = finish.create("Celebration");
     Object& confetti = party.create("Confetti");
     confetti.setActive(false);
-    confetti.add<smash::Crash>(0.3f, "Win");
+    confetti.add<smash::Crash>(0.3f);
     for (const float size : {9.0f, 30.0f, 110.0f})
         art::confetti(size, art::Afterwards::Stay).build(confetti.create("Burst", kUp * size * 0.2f));
     MeshBuilder balloons;

@@ -2,7 +2,6 @@
 
 #include "content/art/Portraits.h"
 #include "content/scenes/smash/MusicSwitch.h"
-#include "content/scenes/smash/Wreckage.h"
 #include "content/services/SceneAds.h"
 #include "content/widgets/Widgets.h"
 #include "frame/Globalscript.h"
@@ -147,7 +146,6 @@ void addClaimPanel(Object& canvas, PlayerScale& level) {
     Object& shower = hiddenGroup(canvas, "coinanim");
     shower.add<EnableDisableEvent>().OnEnableEvent =
         action<&ItemEffectHook::generateeffect>(*canvas.getInChildren<ItemEffectHook>());
-    shower.add<smash::Crash>(0.0f, "CoinShower");
     rules.coinanim = shower;
 
     Object& complete = hiddenGroup(canvas, "CompleteTxt");
@@ -177,7 +175,6 @@ void addEndings(Object& canvas, PlayerScale& level) {
     backdrop(tryAgain);
     popIn(label(tryAgain, "Title", centred({640, 110}, {0, 90}), "TRY AGAIN!", 96, kCentre, kBadText));
     label(tryAgain, "Reason", centred({640, 50}), "Your rival got there first", 38);
-    tryAgain.add<smash::Crash>(0.0f, "Lose");
     level.TryAgain = tryAgain;
     level.Loadingblack = backdrop(canvas, "Loadingblack", kBlack).object();
 }

@@ -8,12 +8,10 @@
 #include "content/scenes/openworld/missions/Course.h"
 #include "content/scenes/openworld/missions/CourseArt.h"
 #include "content/scenes/openworld/missions/MissionScreens.h"
-#include "content/sounds/Banks.h"
 #include "frame/Layers.h"
 #include "openworld/hub/SmallComponents.h"
 #include "openworld/missions/CarArrow.h"
 #include "openworld/missions/MissionOffer.h"
-#include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshBuilder.h"
 
@@ -52,7 +50,7 @@ void addStartZones(Handles& handles) {
     }
 }
 
-/// When switched on: a fanfare, and bursts on both sides of the mission's car.
+/// When switched on: bursts on both sides of the mission's car.
 class Celebration : public Component {
 public:
     void onEnable() override { run(spout()); }
@@ -61,7 +59,6 @@ private:
     Routine spout() {
         constexpr int kBursts = 8;
         object().setPose(LevelManager::instance->Car->pose());
-        object().get<SoundSource>()->playOnce(sounds::kWin);
         for (int burst = 0; burst < kBursts; ++burst) {
             world().spawn(art::confetti(9), object().pointToWorld({burst % 2 ? 3 : -3, 0.5f, 2 + burst % 3}));
             co_await waitSeconds(0.35f);
@@ -72,7 +69,6 @@ private:
 Object& addConfetti(Object& parent) {
     Object& confetti = parent.create("Confetti");
     confetti.setActive(false);
-    sounds::addSource(confetti);
     confetti.add<Celebration>();
     return confetti;
 }

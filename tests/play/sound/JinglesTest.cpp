@@ -1,0 +1,142 @@
+// What buying, a reward and the end of a level sound like, in every mode: only what its rules ask for.
+#include "play/map/MapTest.h"
+
+#include "content/scenes/openworld/Layout.h"
+#include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/missions/LevelManager.h"
+#include "platform/kit/Car.h"
+#include "smash/monster/Player_Controller.h"
+
+namespace brontar::maplevels {
+namespace {
+
+/// Jingles that no rule asks for. The one that a city level plays as it is won is named "Win" too.
+const std::vector<std::string> kUnasked{"Purchase", "CoinShower", "Upgrade", "Win", "Lose", "Alarm"};
+
+class Jingles : public MapTest {
+public:
+    void mapFreePlayBought() { onTheMap(900, {"Level1", "UIWindowPlays.UnlockPressed"}, 500); }
+    void mapLevelBought() { onTheMap(500, {"imgLock", "UIWindowLockeds.UnlockPressed"}, 0); }
+    void mapMonsterBought() { onTheMap(1300, {"Monsters", "Monster1", "UnlockByCoins"}, 500); }
+    void mapUpgradeBought() { onTheMap(300, {"upgradeButton", "buyButton"}, 0); }
+    void mapDailyReward() { onTheMap(0, {"Daily", "Collect"}, 50); }
+    void mapGift() { onTheMap(0, {"Menu", "UIManager.RewardWV"}, 300); }
+    /// The army is announced as soon as the tasks are done, and the result opens once it is beaten.
+    void mapLevelWon() {
+        play("start map 1");
+        ASSERT_EQ(play("autoplay 120")["result"], "won");
+    }
+    void mapLevelLost() {
+        play("start map 2\nframes 2");
+        monster().DoDamage(1000);
+        waitUntil(
+            "the result", [&] { return canTouch("ToMap"); }, 5);
+    }
+
+    void cityStatBought() {
+        play("pref Score 1450\nload Brontar_GamePlay\nframes 2\ntap PlayerSelection.Upgradeseed\nframes 2");
+        EXPECT_LT(pref("Score"), 1450);
+    }
+    /// With the coins of the doubled pay.
+    void cityLevelWon() {
+        play("start city 1");
+        tap("Levels_Statement.LevelPlay");
+        ASSERT_EQ(play("autoplay 200")["result"], "won");
+        tap("SuccessText.CashDoubleSP");
+        wait(3);
+    }
+    void cityLevelLost() {
+        play("start city 1");
+        tap("Levels_Statement.LevelPlay");
+        Player_Controller::instance->DamageEffect(100);
+        waitUntil(
+            "the failure", [&] { return canTouch("GamePlay_Handler.Restart"); }, 10);
+    }
+
+    /// With the coins of the claim.
+    void runnerLevelWon() {
+        play("start runner 1");
+        ASSERT_EQ(play("autoplay 120")["result"], "won");
+        tap("CompleteLevel.onclickclaim");
+        wait(3);
+    }
+    void runnerLevelLost() {
+        play("start runner 20\ntap Start");
+        waitUntil(
+            "the rival", [&] { return onScreen("TryAgain"); }, 90);
+    }
+
+    void worldPortalOpens() {
+        landInTheWorld();
+        waitUntil(
+            "the warning", [&] { return onScreen("warningPanel"); }, 45);
+        wait(1);
+    }
+    void worldMissionDone() {
+        landInTheWorld();
+        hub().controlled().setPosition(openworld::layout::missionZones().front().position + kUp * 0.3f);
+        tap("MainControllerOpenWorld.Start_Mission");
+        waitUntil("the mission", [&] { return canTouch("MainControllerOpenWorld.Abort_Mission"); });
+        wait(0.2);
+        hub().carControl->placeAt(hub().levelManager->standingLevel()->EndPoint->pose());
+        waitUntil("the panel", [] { return hub().CompletePanel->active(); });
+    }
+
+    void menuCashReward() {
+        play("load MainScene\nwait 0.5");
+        tap("FreeCash");
+        wait(6);
+        EXPECT_EQ(pref("Score"), 250);
+    }
+
+private:
+    /// Opens the map with `coins`, taps the widgets in turn and sees that `coinsAfter` are left.
+    void onTheMap(int coins, std::initializer_list<const char*> widgets, int coinsAfter) {
+        givenSave(R"("coinCount":)" + toText(coins));
+        openMap();
+        for (const char* widget : widgets) tap(widget);
+        EXPECT_EQ(saved().coinCount, coinsAfter);
+    }
+    static MainControllerOpenWorld& hub() { return *MainControllerOpenWorld::instance; }
+    void landInTheWorld() {
+        play("start world");
+        tap("MainControllerOpenWorld.JumpFromPlane");
+        waitUntil(
+            "the landing", [&] { return canTouch("PhonePick"); }, 90);
+        hub().AdTimer = 0;
+    }
+};
+
+struct Case {
+    const char* name;
+    void (Jingles::*happen)();
+    /// Of `kUnasked`, what is heard all the same, because the rules ask for it.
+    std::vector<std::string> asked;
+};
+
+class HeardWhen : public Jingles, public testing::WithParamInterface<Case> {};
+
+TEST_P(HeardWhen, OnlyWhatTheRulesAskFor) {
+    (this->*GetParam().happen)();
+    std::vector<std::string> heard;
+    for (const std::string& sound : journal().entries(Channel::Sounds))
+        if (std::ranges::count(kUnasked, sound)) heard.push_back(sound);
+    EXPECT_EQ(heard, GetParam().asked);
+    EXPECT_FALSE(journal().mentions(Channel::Log, "No sound found"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, HeardWhen,
+    testing::Values(
+        Case{"MapFreePlayBought", &Jingles::mapFreePlayBought}, Case{"MapLevelBought", &Jingles::mapLevelBought},
+        Case{"MapMonsterBought", &Jingles::mapMonsterBought}, Case{"MapUpgradeBought", &Jingles::mapUpgradeBought},
+        Case{"MapDailyReward", &Jingles::mapDailyReward}, Case{"MapGift", &Jingles::mapGift},
+        Case{"MapLevelWon", &Jingles::mapLevelWon}, Case{"MapLevelLost", &Jingles::mapLevelLost},
+        Case{"CityStatBought", &Jingles::cityStatBought}, Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}},
+        Case{"CityLevelLost", &Jingles::cityLevelLost}, Case{"RunnerLevelWon", &Jingles::runnerLevelWon},
+        Case{"RunnerLevelLost", &Jingles::runnerLevelLost}, Case{"WorldPortalOpens", &Jingles::worldPortalOpens},
+        Case{"WorldMissionDone", &Jingles::worldMissionDone}, Case{"MenuCashReward", &Jingles::menuCashReward}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace brontar::maplevels
