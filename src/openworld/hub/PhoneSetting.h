@@ -38,7 +38,7 @@ public:
     void EnableObject(Ref<Object> screen);
     void Cameraview();
 
-    /// Delivers the parked vehicle of that resource path.
+    /// Delivers the parked vehicle of that resource path, beside anyone or anything that stands on the spot.
     void carchange(const std::string& path);
     /// Moves whatever the player controls; a car a second later.
     void GoToLocation(Ref<Object> target);

@@ -15,6 +15,18 @@ protected:
         tap("PhonePick");
         tap(app);
     }
+    Ref<Object> order(const std::string& name, double seconds) {
+        open(isTank(name) || isHelicopter(name) ? "ArmyApp" : "CarsApp");
+        tap(name);
+        pass(seconds);
+        return world().findByName("Parked" + name + "(Clone)");
+    }
+    /// How far the point lies outside the vehicle's hull, seen from above, in the vehicle's own axes.
+    static float clearance(const Object& vehicle, Vec3 point) {
+        const Shape& hull = vehicle.get<Collider>()->shape();
+        const Vec3 local = vehicle.pointToLocal(point) - hull.centre, half = hull.size / 2.0f;
+        return length(Vec2{std::max(std::abs(local.x) - half.x, 0.0f), std::max(std::abs(local.z) - half.z, 0.0f)});
+    }
 };
 
 TEST_F(Phone, TakesThePlayerToEachPlaceAndHisCarToo) {
@@ -68,22 +80,44 @@ TEST_F(Phone, AVehicleOrderedAfterARestLandsClearOfHimAndOfTheBananas) {
         if (before.find("Stick 1 0") != std::string_view::npos)
             play("touch 7 down 1000 300\ntouch 7 move 850 300\ntouch 7 move 700 300\ntouch 7 up 700 300\nwait 1");
         for (const std::string name : {"GreenCar", "Tank02", "Heli02"}) {
-            open(isTank(name) || isHelicopter(name) ? "ArmyApp" : "CarsApp");
-            tap(name);
-            pass(0.5);
-            const Ref<Object> delivered = world().findByName("Parked" + name + "(Clone)");
+            const Ref<Object> delivered = order(name, 0.5);
             ASSERT_TRUE(delivered) << name;
-            // Seen from above, in the vehicle's own axes.
-            const Shape& hull = delivered->get<Collider>()->shape();
-            const auto clearance = [&](Vec3 point) {
-                const Vec3 local = delivered->pointToLocal(point) - hull.centre, half = hull.size / 2.0f;
-                return length(
-                    Vec2{std::max(std::abs(local.x) - half.x, 0.0f), std::max(std::abs(local.z) - half.z, 0.0f)});
-            };
-            for (const auto& banana : spawner.activebananas) EXPECT_GT(clearance(banana->position()), 0.5f) << name;
-            EXPECT_GT(clearance(hero().position()), 1) << name;
+            for (const auto& banana : spawner.activebananas)
+                EXPECT_GT(clearance(*delivered, banana->position()), 0.5f) << name;
+            EXPECT_GT(clearance(*delivered, hero().position()), 1) << name;
             delivered->destroy();
         }
+    }
+}
+
+TEST_F(Phone, AVehicleOrderedOntoSomeoneOrAnotherCarComesDownBesideThem) {
+    constexpr float kBodyRadius = 0.45f;
+    goToOpenGround();
+    pass(0.5);
+    const Object& spot = hero().child(0);
+    const Vec3 ground{spot.position().x, hero().position().y, spot.position().z};
+    Object& bystander = *world().findByName("Bystander");
+    const Vec3 home = bystander.position();
+    // On the spot stands one of those who stay about at the sights, or a car that was left there.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Bystander", "GreenCar"}, {"Bystander", "Tank02"}, {"Bystander", "Heli01"}, {"YellowCar", "RedCar"}};
+    for (const auto& [standing, name] : cases) {
+        SCOPED_TRACE(standing + " under " + name);
+        Object& there =
+            standing == "Bystander" ? bystander.setPosition(ground) : park(standing, {ground, spot.rotation()});
+        const Ref<Object> delivered = order(name, 2);
+        ASSERT_TRUE(delivered);
+        EXPECT_GT(delivered->up().y, 0.99f);
+        EXPECT_LT(delivered->position().y, ground.y + 0.5f) << "it came down on top";
+        EXPECT_LT(distance(flat(delivered->position()), flat(ground)), 8);
+        for (const Object* person : {&bystander, &hero()})
+            EXPECT_GT(clearance(*delivered, person->position()), kBodyRadius) << person->name;
+        if (&there != &bystander) {
+            EXPECT_LT(distance(there.position(), ground), 0.5f) << "it knocked the car away";
+            there.destroy();
+        }
+        bystander.setPosition(home);
+        delivered->destroy();
     }
 }
 
