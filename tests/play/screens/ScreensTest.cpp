@@ -115,6 +115,8 @@ protected:
             for (auto other = one + 1; other != controls.end(); ++other)
                 if (overlap(control, widgets[*other]))
                     ADD_FAILURE() << context << ": " << control.name << " and " << widgets[*other].name << " overlap";
+                else if (control.name == widgets[*other].name && touches(control.rect, widgets[*other].rect))
+                    ADD_FAILURE() << context << ": two of " << control.name << " lie on one another";
             for (const std::size_t index : texts) {
                 const ui::WidgetInfo& text = widgets[index];
                 // A text that the control hides whole, drawn under it, is out of sight until the control goes.
@@ -243,6 +245,8 @@ TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
         "start map 1\nwait 2",
         "start world\nwait 8",
         "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nwait 1",
+        "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nvisit ROCKETS\nwait 0.5\n"
+        "visit PISTOL\nwait 1",
         "start world\nuntil PhonePick\nvisit ParkedRedCar\ntap CarEnterBtn\nuntil CarExitBtn\nwait 1.5",
         "start world\nseen warningPanel\nwait 1",
         "start world\nseen warningPanel\nvisit Portal\nseen buildingCountText\n"
