@@ -131,6 +131,12 @@ protected:
                     ADD_FAILURE() << context << ": " << control.name << " lies under the ad strip at " << strip.rect.x
                                   << ", " << strip.rect.y;
         }
+        // A banner would be drawn over the words, or they over it.
+        for (const std::size_t index : texts)
+            for (const ui::WidgetInfo& strip : adStrips)
+                if (touches(widgets[index].rect, strip.rect))
+                    ADD_FAILURE() << context << ": the text " << widgets[index].name << " \"" << *widgets[index].text
+                                  << "\" reaches into the ad strip at " << strip.rect.x << ", " << strip.rect.y;
         for (Ref<Object>& strip : strips) StandInHost::dismiss(strip);
     }
 
