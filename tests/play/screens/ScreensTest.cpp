@@ -273,6 +273,29 @@ TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
     }
 }
 
+TEST_P(EveryScreen, ShowsTheFirstStepOfEachStatClearOfWhatIsDrawnOverIt) {
+    std::string commands = "pref Score 5000\nload Brontar_GamePlay\nwait 1";
+    for (const char* stat : {"Upgradeseed", "Upgradehealth", "Upgradepower", "Upgraderadiation"})
+        commands += "\ntap PlayerSelection." + std::string(stat);
+    open(GetParam(), commands + "\nframes 2");
+    const std::vector<ui::WidgetInfo> widgets = ui::listWidgets(world());
+    int bars = 0;
+    for (auto bar = widgets.begin(); bar != widgets.end(); ++bar) {
+        if (!bar->fill) continue;
+        ++bars;
+        EXPECT_FLOAT_EQ(*bar->fill, 0.2f) << bar->name;
+        const ui::PixelRect filled{bar->rect.x, bar->rect.y, bar->rect.w * *bar->fill, bar->rect.h};
+        for (auto above = bar + 1; above != widgets.end(); ++above) {
+            const ui::PixelRect both = filled.within(above->rect);
+            if (above->object->get<ui::Image>() && !above->object->isWithin(*bar->object) && both.w > kSlack &&
+                both.h > kSlack)
+                ADD_FAILURE() << GetParam().width << "x" << GetParam().height << ": " << above->name << " hides "
+                              << both.w << " of the " << filled.w << " px of " << bar->name << "'s first step";
+        }
+    }
+    EXPECT_EQ(bars, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen, testing::ValuesIn(kSizes), [](const testing::TestParamInfo<Size>& shape) {
     return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
 });
