@@ -35,10 +35,12 @@ ui::Image& bar(Parent parent, std::string name, const Place& place, Tone tone, f
 
 ui::Image& statBar(Parent parent, std::string name, const Place& place, Tone tone, Icon which, std::string caption,
                    float fill) {
-    const float height = place.size.y, iconSide = height * 1.55f;
+    const float height = place.size.y, iconSide = height * 1.55f, iconLeft = -height * 0.3f, trackLeft = height * 0.7f;
     Object& row = group(parent, name + "Row", place);
-    ui::Image& level = bar(row, std::move(name), stretch(height * 0.7f, 0, 0, 0), tone, fill);
-    icon(row, "Icon", at(kMidLeft, {-height * 0.3f, 0}, Vec2(iconSide)), which);
+    ui::Image& level = bar(row, std::move(name), stretch(trackLeft, 0, 0, 0), tone, fill);
+    // The icon overhangs the track's left end; the level starts beside it, so that even its first step shows.
+    level.object().get<ui::Rect>()->setPlace(stretch(iconLeft + iconSide - trackLeft, kTrackRim, kTrackRim, kTrackRim));
+    icon(row, "Icon", at(kMidLeft, {iconLeft, 0}, Vec2(iconSide)), which);
     if (!caption.empty())
         label(row, "Caption", stretch(iconSide, 0, 12, 0), std::move(caption), std::max(height * 0.58f, 18.0f),
               kMidLeft);

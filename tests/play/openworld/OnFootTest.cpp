@@ -152,6 +152,14 @@ TEST_F(OnFootTest, SlotsFillOnceAndToggleTheirWeapon) {
     EXPECT_THAT(journal().entries(Channel::Log), Contains("Weapon collected: 3"));
 }
 
+TEST_F(OnFootTest, TheNoticeOfAWeaponStaysOutsideTheCar) {
+    pickUp(0);
+    EXPECT_TRUE(onScreen("WeaponNotice"));
+    parkBeside("RedCar");
+    getIn();
+    EXPECT_FALSE(onScreen("WeaponNotice")) << "it would lie on the car's controls";
+}
+
 TEST_F(OnFootTest, ABystanderFallsToOneShotAndComesBackForGood) {
     pickUp(2);
     tap("Slot0");

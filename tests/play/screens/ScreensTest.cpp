@@ -115,6 +115,8 @@ protected:
             for (auto other = one + 1; other != controls.end(); ++other)
                 if (overlap(control, widgets[*other]))
                     ADD_FAILURE() << context << ": " << control.name << " and " << widgets[*other].name << " overlap";
+                else if (control.name == widgets[*other].name && touches(control.rect, widgets[*other].rect))
+                    ADD_FAILURE() << context << ": two of " << control.name << " lie on one another";
             for (const std::size_t index : texts) {
                 const ui::WidgetInfo& text = widgets[index];
                 // A text that the control hides whole, drawn under it, is out of sight until the control goes.
@@ -129,6 +131,12 @@ protected:
                     ADD_FAILURE() << context << ": " << control.name << " lies under the ad strip at " << strip.rect.x
                                   << ", " << strip.rect.y;
         }
+        // A banner would be drawn over the words, or they over it.
+        for (const std::size_t index : texts)
+            for (const ui::WidgetInfo& strip : adStrips)
+                if (touches(widgets[index].rect, strip.rect))
+                    ADD_FAILURE() << context << ": the text " << widgets[index].name << " \"" << *widgets[index].text
+                                  << "\" reaches into the ad strip at " << strip.rect.x << ", " << strip.rect.y;
         for (Ref<Object>& strip : strips) StandInHost::dismiss(strip);
     }
 
@@ -243,6 +251,8 @@ TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
         "start map 1\nwait 2",
         "start world\nwait 8",
         "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nwait 1",
+        "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nvisit ROCKETS\nwait 0.5\n"
+        "visit PISTOL\nwait 1",
         "start world\nuntil PhonePick\nvisit ParkedRedCar\ntap CarEnterBtn\nuntil CarExitBtn\nwait 1.5",
         "start world\nseen warningPanel\nwait 1",
         "start world\nseen warningPanel\nvisit Portal\nseen buildingCountText\n"
@@ -261,6 +271,29 @@ TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
         open(GetParam(), place);
         judgeWithWindows();
     }
+}
+
+TEST_P(EveryScreen, ShowsTheFirstStepOfEachStatClearOfWhatIsDrawnOverIt) {
+    std::string commands = "pref Score 5000\nload Brontar_GamePlay\nwait 1";
+    for (const char* stat : {"Upgradeseed", "Upgradehealth", "Upgradepower", "Upgraderadiation"})
+        commands += "\ntap PlayerSelection." + std::string(stat);
+    open(GetParam(), commands + "\nframes 2");
+    const std::vector<ui::WidgetInfo> widgets = ui::listWidgets(world());
+    int bars = 0;
+    for (auto bar = widgets.begin(); bar != widgets.end(); ++bar) {
+        if (!bar->fill) continue;
+        ++bars;
+        EXPECT_FLOAT_EQ(*bar->fill, 0.2f) << bar->name;
+        const ui::PixelRect filled{bar->rect.x, bar->rect.y, bar->rect.w * *bar->fill, bar->rect.h};
+        for (auto above = bar + 1; above != widgets.end(); ++above) {
+            const ui::PixelRect both = filled.within(above->rect);
+            if (above->object->get<ui::Image>() && !above->object->isWithin(*bar->object) && both.w > kSlack &&
+                both.h > kSlack)
+                ADD_FAILURE() << GetParam().width << "x" << GetParam().height << ": " << above->name << " hides "
+                              << both.w << " of the " << filled.w << " px of " << bar->name << "'s first step";
+        }
+    }
+    EXPECT_EQ(bars, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen, testing::ValuesIn(kSizes), [](const testing::TestParamInfo<Size>& shape) {

@@ -84,9 +84,9 @@ void buildScene(Scene& scene) {
 
     const City city = addCity(handles);
 
-    addHero(handles);
+    Object& weaponNotices = addHero(handles);
     addMinimap(handles, city.map);
-    addWeaponPickups(handles);
+    addWeaponPickups(handles, weaponNotices);
     addPedestrians(handles, city.streets);
     addFence(scene);
     addOpeningPlane(handles);

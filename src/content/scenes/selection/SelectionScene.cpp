@@ -142,7 +142,7 @@ Object& addCharacter(Object& turntable, Object& canvas, int index, const std::st
     const art::MonsterProfile& profile = art::monsterProfile(index);
     Object& title = hiddenGroup(canvas, profile.name);
     ribbon(title, "Name", at(kTop, {kStageX, -18}, {380, 76}), profile.name);
-    label(title, "Epithet", at(kBottom, {kStageX, 22}, {640, 40}), profile.epithet + remark, 28);
+    label(title, "Epithet", at(kBottom, {kStageX, kAboveAdStrip}, {640, 40}), profile.epithet + remark, 28);
 
     Object& character = turntable.create(profile.name);
     character.setActive(false);

@@ -22,6 +22,10 @@ using Slots = WeaponEquipScript;
 constexpr float kSlotSize = kSmallestControl, kSlotPitch = 86, kSlotsAboveBottom = kAboveAdStrip;
 /// Of the fist, the first key of the row.
 constexpr float kFistX = -1.5f * kSlotPitch;
+/// DROP stands over the fist with its caption below it, the highest of the weapon keys.
+constexpr float kDropCaptionHeight = 32, kDropAboveBottom = kSlotsAboveBottom + kSlotSize + kDropCaptionHeight;
+/// The notice of a weapon just picked up keeps this far above DROP.
+constexpr float kNoticeGap = 12;
 
 void addHealthBar(Object& parent, kit::Character& character) {
     ui::Image& gauge = statBar(parent, "HealthImage", at(kTopLeft, {215, -24}, {240, 34}), kRedTone, Icon::Heart);
@@ -119,12 +123,12 @@ void showWeaponInHand(Slots& slots) {
 /// It shows while he holds that weapon, well away from the thumb that fires it: over the fist, which is what he is left
 /// with, and beside the tab that puts the weapon away.
 void addDropButton(Object& row, Slots& slots, const HeroWeapon& weapon) {
-    constexpr float kCaptionHeight = 32, kAboveFist = kSlotsAboveBottom + kSlotSize + kCaptionHeight;
-    Object& drop = roundButton(row, "Drop", at(kBottom, {kFistX, kAboveFist}, Vec2(kSlotSize)), kRedTone, Icon::Close,
-                               action<&Slots::DropWeapon>(slots, weapon.id))
+    Object& drop = roundButton(row, "Drop", at(kBottom, {kFistX, kDropAboveBottom}, Vec2(kSlotSize)), kRedTone,
+                               Icon::Close, action<&Slots::DropWeapon>(slots, weapon.id))
                        .object();
     // No wider than the fist, so that it keeps clear of the tab.
-    label(drop, "Label", at(kBottom, {0, -kCaptionHeight + 4}, {kSlotSize, kCaptionHeight}), "DROP", kSmallestText);
+    label(drop, "Label", at(kBottom, {0, -kDropCaptionHeight + 4}, {kSlotSize, kDropCaptionHeight}), "DROP",
+          kSmallestText);
     drop.setActive(false);
     kit::Fighter& fighter = *slots.itemManager;
     fighter.rearmed.subscribe(
@@ -181,7 +185,7 @@ void addDiveDisplays(Object& parent, const Hero& hero, Pad& pad, Object& onTheGr
 
 } // namespace
 
-void addHeroControls(Handles& handles, const Hero& hero) {
+Object& addHeroControls(Handles& handles, const Hero& hero) {
     MainControllerOpenWorld& hub = handles.hub;
     Pad& pad = hero.root.add<Pad>();
     pad.character = hero.character;
@@ -203,6 +207,9 @@ void addHeroControls(Handles& handles, const Hero& hero) {
 
     handles.roamingHud.setActive(false);
     hub.UiDuringFly = {steering, landed, handles.roamingHud};
+    // Over the weapon keys, clear of DROP and of the aiming key on its right, whichever weapon is in hand.
+    return group(actions, "WeaponNotices",
+                 at(kBottomRight, {-200, kDropAboveBottom + kSlotSize + kNoticeGap}, {440, kSmallestControl}));
 }
 
 } // namespace brontar::openworld

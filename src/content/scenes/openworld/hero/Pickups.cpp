@@ -22,7 +22,7 @@ using namespace widgets;
 
 constexpr float kReachRadius = 1.3f, kShowHeight = 1.15f, kDrawDistance = 90, kNoticeSeconds = 5, kMarkerSize = 18;
 
-/// Sparkles, chimes and says what to do next.
+/// Sparkles, chimes and says what to do next. The newest notice takes the place of any other still up.
 class PickupFanfare : public Component {
 public:
     Color color;
@@ -32,6 +32,8 @@ public:
         if (!contact.other.hasTag(tags::kPlayer)) return;
         world().spawn(art::pickupSparkle(2, color), object().position() + kUp * kShowHeight);
         use<Audio>().playAt(sounds::kWeaponPickup, object().position());
+        for (Object* other : notice->parent()->children())
+            if (other != notice.get()) other->setActive(false);
         notice->setActive(true);
     }
 };
@@ -67,14 +69,14 @@ void addPickup(Object& parent, Pose spot, int kind, const MeshPtr& stand, Object
 
 } // namespace
 
-void addWeaponPickups(Handles& handles) {
+void addWeaponPickups(Handles& handles, Object& notices) {
     Object& pickups = handles.scene.create("WeaponPickups").setLayer(layers::kPickups);
     const std::vector<Pose> spots = layout::weaponSpots();
     WeaponEquipScript& slots = *WeaponEquipScript::instance;
     for (std::size_t kind = 0; kind < kHeroWeapons.size(); ++kind) {
         const HeroWeapon& weapon = kHeroWeapons[kind];
-        Object& notice = toast(handles.hud, "WeaponNotice", std::string(weapon.name) + "! Tap to draw", weapon.icon,
-                               at(kBottomRight, {-200, 208}, {440, 52}));
+        Object& notice = toast(notices, "WeaponNotice", std::string(weapon.name) + "! Tap to draw", weapon.icon,
+                               centred(ui::placementOf(notices).size));
         notice.add<Disable_Me>(kNoticeSeconds);
         makeButton(notice, {action<&WeaponEquipScript::DefaultEquipWeapon>(slots, weapon.id), hide(notice)});
         slots.itemManager->rearmed.subscribe(notice, [&notice] { notice.setActive(false); });
