@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/GlSurface.h"
 #include "platform/scene/World.h"
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 int main() {
     using namespace brontar;
     try {
+        // Before the game is installed, which opens the sound device, so that no display is told first.
+        startDisplay();
         World world(std::random_device{}());
         installGame(world, {.folders = {userDataFolder("brontar"), shippedAssetsFolder()}, .desktop = true});
         runInWindow(world, "Brontar");

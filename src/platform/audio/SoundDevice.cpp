@@ -9,7 +9,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <array>
+#include <cstdlib>
 
 namespace brontar {
 namespace {
@@ -99,12 +102,47 @@ private:
     ClipWorkshop workshop_;
 };
 
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// While a device is sought, OpenAL and the ALSA library under it print every way they tried and failed, which only
+/// says at length what the game says in one line. A player who sets OpenAL's log level hears all of it.
+class QuietSearch {
+public:
+    QuietSearch() {
+        if (std::getenv("ALSOFT_LOGLEVEL")) return;
+        // OpenAL reads its level once, as it starts; its errors stay quiet for the whole run.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        alsa_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (alsa_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(ignoreAlsaError);
+    }
+    ~QuietSearch() {
+        // ALSA's errors from later on are not the game's to hide.
+        if (setHandler_) setHandler_(nullptr);
+        if (alsa_) dlclose(alsa_);
+    }
+    QuietSearch(const QuietSearch&) = delete;
+    QuietSearch& operator=(const QuietSearch&) = delete;
+
+private:
+    using SetHandler = int (*)(AlsaErrorHandler);
+    void* alsa_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+
+ALCdevice* openDefaultDevice() {
+    const QuietSearch quiet;
+    return alcOpenDevice(nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<SoundOutput> openSoundDevice() {
     // The limiter keeps a pile of explosions from clipping.
     constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+    if (ALCdevice* device = openDefaultDevice()) {
         if (ALCcontext* context = alcCreateContext(device, kAttributes))
             return std::make_unique<SoundDevice>(device, context);
         alcCloseDevice(device);

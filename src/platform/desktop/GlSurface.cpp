@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,14 +35,18 @@ void letSoftwareShadersGiveWay() {
     }
 }
 
-void startVideo() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video driver");
+void askForGlEs() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+void startVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video driver");
+    askForGlEs();
 }
 
 void replaceWindow(const char* title, int width, int height, Uint32 flags) {
@@ -53,14 +58,49 @@ void replaceWindow(const char* title, int width, int height, Uint32 flags) {
     if (SDL_Window* old = std::exchange(window, fresh)) SDL_DestroyWindow(old);
 }
 
+const char* variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+/// A Wayland display is found in the user's runtime folder, unless it is named by its whole path or handed over open.
+bool waylandCanBeReached() {
+    const char* display = variable("WAYLAND_DISPLAY");
+    return variable("WAYLAND_SOCKET") || (display && display[0] == '/') || variable("XDG_RUNTIME_DIR");
+}
+
+std::string whyThereIsNoDisplay() {
+    const char* x11 = variable("DISPLAY");
+    const char* wayland = variable("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) return "it needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set";
+    std::string why = "no display can be opened at";
+    if (x11) why += std::string(" DISPLAY=") + x11;
+    if (x11 && wayland) why += " nor at";
+    if (wayland) why += std::string(" WAYLAND_DISPLAY=") + wayland;
+    if (wayland && !waylandCanBeReached()) why += ", which cannot be reached without XDG_RUNTIME_DIR";
+    return why;
+}
+
 } // namespace
 
-SDL_Window* openGlWindow(const char* title, int width, int height) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    startVideo();
+void startDisplay() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // Trying Wayland there would only have its library complain. A driver that the player names still holds.
+        if (!waylandCanBeReached()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (variable("SDL_VIDEODRIVER")) fail("cannot start the video driver");
+            throw std::runtime_error(whyThereIsNoDisplay());
+        }
+        askForGlEs();
+    }
     // With no display SDL falls back on these, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy") throw std::runtime_error("there is no display to open a window on");
+    if (driver == "offscreen" || driver == "dummy") throw std::runtime_error(whyThereIsNoDisplay());
+}
+
+SDL_Window* openGlWindow(const char* title, int width, int height) {
+    startDisplay();
     replaceWindow(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return window;
 }

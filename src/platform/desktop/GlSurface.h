@@ -12,6 +12,10 @@ namespace brontar {
 
 class World;
 
+/// Reaches the display that the window is to open on, before anything else speaks. Throws, with the reason in one
+/// line, when there is none.
+void startDisplay();
+
 /// Opens the process's surface as a window on the desktop. Throws when there is no display or no GL ES 3.0.
 SDL_Window* openGlWindow(const char* title, int width, int height);
 
