@@ -107,7 +107,8 @@ Json sightReport(World& world) {
         for (const Model* model : hidersOf(*camera)) hiders.push_back(model->object().name);
         cameras.push_back({{"name", camera->object().name},
                            {"hiders", hiders},
-                           {"covered", shortestNumber(shareCoveredNearerThanSubject(*camera))}});
+                           {"covered", shortestNumber(shareCoveredNearerThanSubject(*camera))},
+                           {"nearLens", shortestNumber(shareCoveredNearTheLens(*camera))}});
     }
     return {{"cameras", cameras}};
 }

@@ -58,6 +58,10 @@ public:
     float holeWidening = 0;
     /// For a camera that follows closely through trees and traffic.
     static constexpr float kCloseFollowWidening = 0.4f;
+    /// Whatever comes within this many metres ahead of the lens opens up too, in the way or not, so that nothing
+    /// passing close by fills the picture: a crown overhead, a crate falling past. It never reaches the subject's
+    /// ball, nor what lies flat at its feet.
+    float lensClearance = 4;
 
     /// Of its target or of the screen, in pixels.
     Vec2 pictureSize() const;

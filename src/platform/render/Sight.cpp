@@ -13,6 +13,8 @@ namespace {
 
 /// A share of a drawn surface's pixels below this no longer hides what is behind it.
 constexpr float kLeastSolid = 0.5f;
+/// The sign of a face's normal, by the order of its corners, towards the eye that sees its front.
+constexpr float kFrontFacing = 1;
 
 /// Whether the segment from `from` to `to` passes through the box.
 bool crosses(const Bounds& box, Vec3 from, Vec3 to) {
@@ -55,9 +57,12 @@ bool meetsSolid(const Model& model, const CutAway* cut, Vec3 from, Vec3 to) {
     std::vector<Vec3> corners;
     corners.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices) corners.emplace_back(toWorld * Vec4(vertex.position, 1));
+    // Faces turned away from the eye are not drawn, unless the material shows both sides.
+    const float frontSign = glm::determinant(glm::mat3(toWorld)) < 0 ? -kFrontFacing : kFrontFacing;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const auto share =
-            meets(from, span, corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]]);
+        const Vec3 a = corners[mesh.indices[i]], b = corners[mesh.indices[i + 1]], c = corners[mesh.indices[i + 2]];
+        if (!model.material->doubleSided && frontSign * dot(cross(b - a, c - a), from - a) < 0) continue;
+        const auto share = meets(from, span, a, b, c);
         if (share && (!cut || cut->solidAt(from + span * *share) > kLeastSolid)) return true;
     }
     return false;
@@ -95,6 +100,25 @@ Blocked blockersOf(const Camera& camera, std::span<const Vec3> ends, bool ground
     return found;
 }
 
+/// Metres from the lens to the near side of the subject's ball.
+float reachOfSubject(const Camera& camera) {
+    return distance(camera.object().position(), camera.subject->position() + camera.subjectOffset) -
+           camera.subjectRadius;
+}
+
+/// The share of a grid of rays through the picture that meet a solid face within that reach of the lens.
+float shareCoveredWithin(const Camera& camera, float reach) {
+    constexpr int kColumns = 16, kRows = 9;
+    std::vector<Vec3> ends;
+    const Vec2 size = camera.pictureSize();
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const ScreenRay ray = camera.screenRay(size * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows));
+            ends.push_back(ray.origin + ray.direction * reach);
+        }
+    return float(blockersOf(camera, ends, false).segments) / float(ends.size());
+}
+
 } // namespace
 
 std::vector<const Model*> hidersOf(const Camera& camera) {
@@ -109,18 +133,13 @@ std::vector<const Model*> hidersOf(const Camera& camera) {
 }
 
 float shareCoveredNearerThanSubject(const Camera& camera) {
-    constexpr int kColumns = 16, kRows = 9;
     if (!camera.subject || camera.subjectRadius <= 0) return 0;
-    const float reach =
-        distance(camera.object().position(), camera.subject->position() + camera.subjectOffset) - camera.subjectRadius;
-    std::vector<Vec3> ends;
-    const Vec2 size = camera.pictureSize();
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            const ScreenRay ray = camera.screenRay(size * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows));
-            ends.push_back(ray.origin + ray.direction * reach);
-        }
-    return float(blockersOf(camera, ends, false).segments) / float(ends.size());
+    return shareCoveredWithin(camera, reachOfSubject(camera));
+}
+
+float shareCoveredNearTheLens(const Camera& camera) {
+    if (!camera.subject || camera.subjectRadius <= 0) return 0;
+    return shareCoveredWithin(camera, std::min(kNearTheLens, reachOfSubject(camera)));
 }
 
 } // namespace brontar

@@ -16,5 +16,10 @@ std::vector<const Model*> hidersOf(const Camera& camera);
 /// The share of the picture that a solid face covers nearer than the subject's ball, such as a tree beside the lens.
 /// The subject and the ground under it do not count. 0 for a camera without a subject.
 float shareCoveredNearerThanSubject(const Camera& camera);
+/// Metres from the lens within which anything solid is said to fill the picture.
+inline constexpr float kNearTheLens = 4;
+/// As shareCoveredNearerThanSubject, within kNearTheLens of the lens, or of the subject's ball if that is nearer:
+/// a crown overhead or a crate falling past, in the way or not.
+float shareCoveredNearTheLens(const Camera& camera);
 
 } // namespace brontar

@@ -1,6 +1,7 @@
 // In every mode the camera sees the player: whatever is put between them opens up.
 #include "platform/render/Sight.h"
 #include "maplevels/monster/Enemies.h"
+#include "maplevels/monster/LandingsPlatform.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
@@ -27,6 +28,21 @@ void putAt(Object& thing, Vec3 place) {
 /// Halfway between the camera and its subject.
 void putInTheWay(Object& thing, const Camera& camera) {
     putAt(thing, (camera.object().position() + camera.subject->position() + camera.subjectOffset) / 2.0f);
+}
+
+/// What `look` says, first as the camera would draw without a clearance before the lens, then as it does.
+template <class Look>
+std::pair<float, float> withoutAndWithClearance(Camera& camera, Look look) {
+    const float clearance = std::exchange(camera.lensClearance, 0.0f);
+    const float without = look();
+    camera.lensClearance = clearance;
+    return {without, look()};
+}
+
+/// Ahead of the lens by `ahead` metres, `aside` to its right and `above` it.
+Vec3 byTheLens(const Camera& camera, float ahead, float aside, float above) {
+    const Object& eye = camera.object();
+    return eye.position() + normalized(flat(eye.forward())) * ahead + eye.right() * aside + kUp * above;
 }
 
 std::vector<std::string> namesOf(const std::vector<const Model*>& models) {
@@ -61,6 +77,30 @@ TEST_P(SmashSight, WhatStandsBetweenTheCameraAndTheMonsterOpensUp) {
 
 Ref<Object> first(World& world, const char* name) { return world.findByName(name); }
 
+class MapSight : public PlayTest {
+protected:
+    /// As `sight` reports it for the camera that follows the player.
+    float nearLens() { return play("sight")["cameras"].at(0)["nearLens"].get<float>(); }
+};
+
+TEST_F(MapSight, AnAirDroppedVehicleFallingPastTheLensFadesAway) {
+    play("start map 7 hard1");
+    Ref<Object> dropped;
+    for (int step = 0; step < 240 && !dropped; ++step) {
+        play("autoplay 0.5");
+        world().forEachActive([&](Object& each) {
+            if (each.get<maplevels::Enemies>() && each.getInChildren<maplevels::LandingsPlatform>()) dropped = each;
+        });
+    }
+    ASSERT_TRUE(dropped) << "nothing came by air";
+    Camera& camera = const_cast<Camera&>(view(world()));
+    // Its canopy at the height of the lens, beside the line towards the monster.
+    putAt(*dropped, byTheLens(camera, 2.5f, 1.2f, -1.0f));
+    const auto [without, with] = withoutAndWithClearance(camera, [&] { return nearLens(); });
+    EXPECT_GT(without, 0.05f);
+    EXPECT_LT(with, 0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(, SmashSight,
                          testing::Values(Case{"start city 20", [](World& world) { return first(world, "Helicopter"); }},
                                          // The army comes by air once the tasks are done.
@@ -76,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(, SmashSight,
 
 class OpenWorldSight : public OpenWorldTest {
 protected:
+    float nearLens() { return play("sight")["cameras"].at(0)["nearLens"].get<float>(); }
     void expectClearSight(Object& thing) {
         const Camera& camera = view(world());
         putInTheWay(thing, camera);
@@ -111,6 +152,19 @@ TEST_F(OpenWorldSight, EveryVehicleSeesPastATreeAndOneBesideTheLensFillsNoSideOf
         EXPECT_LT(shareCoveredNearerThanSubject(view(world())), 0.05f) << vehicle;
         getOut();
     }
+}
+
+TEST_F(OpenWorldSight, OnFootATreeBesideTheLensFadesAwayCrownAndTrunk) {
+    goToOpenGround();
+    pass(1);
+    Camera& camera = const_cast<Camera&>(view(world()));
+    Object& tree = nearestTree();
+    // Its trunk beside the path to the hero, its crown over the lens.
+    const Vec3 trunk = byTheLens(camera, 4.6f, -1.9f, 0);
+    tree.setPosition({trunk.x, hero().position().y, trunk.z});
+    const auto [without, with] = withoutAndWithClearance(camera, [&] { return nearLens(); });
+    EXPECT_GT(without, 0.05f);
+    EXPECT_LT(with, 0.01f);
 }
 
 } // namespace

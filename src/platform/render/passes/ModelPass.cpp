@@ -123,6 +123,7 @@ void ModelPass::setScene(Program& program, const Material& material, const View&
     if (view.cutAway) {
         program.set("toCutAway", view.cutAway->fromWorld);
         program.set("cutWidening", view.cutAway->widening);
+        program.set("nearLens", view.cutAway->nearLens);
     }
     if (!shadows_) return;
     program.set("toShadow", shadows_->toClip);

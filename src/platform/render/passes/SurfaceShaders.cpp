@@ -23,7 +23,7 @@ layout(location = 4) in mat3x4 rows;
 layout(location = 7) in vec4 tint;
 #endif
 uniform mat4 toClip, toShadow, toCutAway;
-uniform vec4 color, uvTransform, fogPlane, rippleShift;
+uniform vec4 color, uvTransform, fogPlane, rippleShift, nearLens;
 uniform vec3 toSun, sunColor, shadeColor, glowEmission;
 uniform float unlit, shadowTexel, rippleScale;
 #if !DEPTH_ONLY
@@ -31,7 +31,7 @@ out vec3 inShade, fromSun, shadowAt;
 out vec4 cutAt;
 out vec2 textureAt, plainUv;
 out vec4 rippleAt;
-out float fog, alpha;
+out float fog, alpha, lensDepth;
 #endif
 
 void main() {
@@ -59,6 +59,7 @@ void main() {
     textureAt = uv * uvTransform.xy + uvTransform.zw;
     shadowAt = (toShadow * vec4(world.xyz + (normal * 1.4 + toSun * 0.8) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
     cutAt = toCutAway * world;
+    lensDepth = dot(nearLens, world);
     rippleAt = vec4(world.xz, world.zx * vec2(0.73, -0.73)) * rippleScale + rippleShift;
 #endif
 })";
@@ -75,7 +76,7 @@ in vec3 inShade, fromSun, shadowAt;
 in vec4 cutAt;
 in vec2 textureAt, plainUv;
 in vec4 rippleAt;
-in float fog, alpha;
+in float fog, alpha, lensDepth;
 out vec4 result;
 
 float sunlight() {
@@ -95,7 +96,7 @@ void main() {
 #if CUT_AWAY
     // As CutAway::solidAt has it.
     float across = length(cutAt.xy) * 4.0 / (1.0 + cutWidening * max(cutAt.z, 0.0));
-    float solid = max(max(across - 4.2, 1.6 - cutAt.z * 4.0), 1.0 - cutAt.w * 8.0);
+    float solid = max(max(min(across - 4.2, lensDepth), 1.6 - cutAt.z * 4.0), 1.0 - cutAt.w * 8.0);
     if (solid < fract(dot(floor(gl_FragCoord.xy), vec2(0.7548777, 0.5698403)))) discard;
 #endif
 #if PARTLY_FILLED

@@ -10,9 +10,20 @@ Frustum::Frustum(const Mat4& toClip) {
                rows[3] + rows[2], rows[3] + rows[1], rows[3] - rows[1]};
 }
 
+namespace {
+
+/// Metres beyond the lens's clearance over which things come back into the picture.
+constexpr float kLensFade = 0.5f;
+
+} // namespace
+
 CutAway::CutAway(const Camera& camera) : subject(camera.subject.get()), widening(camera.holeWidening) {
     const float radius = camera.subjectRadius;
     const Vec3 eye = camera.object().position(), middle = subject->position() + camera.subjectOffset;
+    // What stands near the subject's ball is drawn whole, however close the camera has come.
+    clearance = std::clamp(distance(eye, middle) - radius - kLensFade, 0.0f, camera.lensClearance);
+    const Vec3 ahead = camera.object().forward();
+    nearLens = clearance > 0 ? Vec4(ahead, -dot(ahead, eye) - clearance) / kLensFade : Vec4(0, 0, 0, 1);
     const Quat sight = facing(middle - eye);
     // The cut ends at an upright plane, so that a tower beyond the subject stays whole when seen from above.
     const glm::mat3 axes(sight * kRight, sight * kUp, normalized(flat(eye - middle)));
@@ -28,8 +39,13 @@ bool CutAway::isGround(Vec3 centre, Vec3 halfSize) const {
 
 bool CutAway::opens(const Model& model, Vec3 centre, Vec3 halfSize) const {
     // Ground, roads and water stay whole, so that no hole shows beside the subject's feet.
-    return model.material->cutAway && !isGround(centre, halfSize) && touches(centre, halfSize) &&
-           !model.object().isWithin(*subject);
+    return model.material->cutAway && !isGround(centre, halfSize) &&
+           (touches(centre, halfSize) || nearsLens(centre, halfSize)) && !model.object().isWithin(*subject);
+}
+
+bool CutAway::nearsLens(Vec3 centre, Vec3 halfSize) const {
+    const Vec3 ahead(nearLens);
+    return clearance > 0 && dot(ahead, centre) + nearLens.w - dot(glm::abs(ahead), halfSize) < 1;
 }
 
 bool CutAway::touches(Vec3 centre, Vec3 halfSize) const {
@@ -49,8 +65,8 @@ float CutAway::blockedBy(Vec3 point) const {
 
 float CutAway::solidAt(Vec3 point) const {
     const Vec4 at = fromWorld * Vec4(point, 1);
-    return std::max(
-        {length(Vec2(at)) * 4 / (1 + widening * std::max(at.z, 0.0f)) - 4.2f, 1.6f - at.z * 4, 1 - at.w * 8});
+    const float across = length(Vec2(at)) * 4 / (1 + widening * std::max(at.z, 0.0f)) - 4.2f;
+    return std::max({std::min(across, dot(nearLens, Vec4(point, 1))), 1.6f - at.z * 4, 1 - at.w * 8});
 }
 
 View::View(const Camera& from, const Look& sceneLook, const Quality& wanted, FrameStats& counts)

@@ -35,6 +35,8 @@ struct CutAway {
     bool opens(const Model& model, Vec3 centre, Vec3 halfSize) const;
     /// 0..1: how squarely a point stands in the way.
     float blockedBy(Vec3 point) const;
+    /// Whether some of the box lies within the clearance ahead of the lens, or where it fades.
+    bool nearsLens(Vec3 centre, Vec3 halfSize) const;
     /// As the surface shader has it: at 1 or more a point is drawn, at 0 or less it is gone, and in between it is
     /// thinned to that share.
     float solidAt(Vec3 point) const;
@@ -45,6 +47,11 @@ struct CutAway {
     const Object* subject;
     /// As the camera's `holeWidening`.
     float widening;
+    /// Times a point, with 1 appended: its depth ahead of the lens, less the clearance, over the depth over which
+    /// it fades in. At 0 or less a point near the lens is gone; all of it, for a camera without a clearance.
+    Vec4 nearLens;
+    /// Metres ahead of the lens within which everything but the ground opens up.
+    float clearance;
 };
 
 /// A box far wider than it is high: ground, water, a road.

@@ -13,6 +13,7 @@
 #include "openworld/missions/CarArrow.h"
 #include "openworld/missions/MissionOffer.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 
 namespace brontar::openworld {
@@ -32,6 +33,25 @@ MeshPtr beaconMesh(Color color) {
     return mesh.edit(ring, [](Vertex& vertex) { vertex.color.a = vertex.position.y > 1 ? 0 : 0.8f; }).build();
 }
 
+/// Shrinks a zone's emblem away as the camera comes under it, so that a player in the zone, who reads the offer on
+/// the screen, does not see it from below, cut by the top of the picture. From further off it stands whole.
+class ShrinksOverhead : public Component {
+public:
+    void onAfterFrame() override {
+        // Degrees above the lens's level.
+        constexpr float kWhole = 10, kGone = 16;
+        const Ref<Camera> camera = Camera::main(world());
+        if (!camera) return;
+        const Vec3 from = camera->object().position(), to = object().position();
+        const float rise = glm::degrees(std::atan2(to.y - from.y, length(flat(to - from))));
+        object().setLocalScale(std::max(1 - fractionBetween(kWhole, kGone, rise), kLeast));
+    }
+
+private:
+    /// Not quite nothing, since a scale of nothing has no inverse.
+    static constexpr float kLeast = 0.001f;
+};
+
 void addStartZones(Handles& handles) {
     const MaterialPtr light = lightMaterial(kWhite);
     int mode = kRampMission;
@@ -43,6 +63,7 @@ void addStartZones(Handles& handles) {
         Object& emblem = zone.create("Emblem", kUp * 5.5f);
         emblem.add<Model>(emblemMesh(mode, color));
         emblem.add<art::Spinner>(kUp * 70.0f);
+        emblem.add<ShrinksOverhead>();
         zone.setLayer(layers::kPickups).add<Collider>(Shape::sphere(kZoneRadius, kUp)).setTrigger(true);
         zone.add<CheckMode>().mode_index = mode;
         addMapMarker(zone, ramps ? widgets::Icon::Ramp : widgets::Icon::Parking).staysInView = false;
