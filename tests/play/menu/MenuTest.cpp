@@ -33,7 +33,6 @@ TEST_F(MenuTest, AFirstRunOffersOnlyTheRunnerWhoseBarRestsAtItsEnd) {
     openModes("pref ScaleMode 1");
     EXPECT_FALSE(canTouch("Mode_Starbtn"));
     EXPECT_FALSE(canTouch("PlayMap"));
-    EXPECT_FALSE(canTouch("PlayWorld"));
 
     tap("PlayRunner");
     play("wait 3.9");
@@ -66,17 +65,31 @@ TEST_F(MenuTest, TheGatesOpenAtTheirThresholds) {
                  {"pref UnlockLevel 13", "PlayMap", true},
                  {"pref UnlockLevel 0\npref Watched 2", "PlayMap", false},
                  {"pref Watched 3", "PlayMap", true},
-                 {"pref Watched 4", "PlayMap", false},
-                 {"pref UnlockLevelScale 3", "PlayWorld", false},
-                 {"pref UnlockLevelScale 4", "PlayWorld", true}};
+                 {"pref Watched 4", "PlayMap", false}};
     for (const auto& [preferences, widget, open] : gates) {
         openModes(preferences);
         EXPECT_EQ(canTouch(widget), open) << preferences;
     }
     openModes("pref UnlockLevelScale -7");
     EXPECT_EQ(Globalscript::currentlevelScale, 1);
-    tap("WorldLocked");
-    EXPECT_TRUE(onScreen("Mode2Alert"));
+}
+
+TEST_F(MenuTest, TheOpenWorldsPlayButtonIsItsGate) {
+    const std::pair<const char*, bool> levels[] = {{"3", false}, {"4", true}};
+    for (const auto& [level, open] : levels) {
+        openModes("pref UnlockLevelScale " + std::string(level));
+        EXPECT_FALSE(world().findByName("WorldCard")->findBelow("LockBand")) << level;
+        tap("PlayWorld");
+        EXPECT_EQ(onScreen("Startopenworld"), open) << level;
+        EXPECT_EQ(onScreen("Mode2Alert"), !open) << level;
+    }
+    openModes("pref UnlockLevelScale 3\npref ScaleMode 2");
+    tap("PlayWorld");
+    tap("AlertOk");
+    play("wait 3");
+    EXPECT_FALSE(onScreen("Mode2Alert"));
+    EXPECT_EQ(scene(), "MainScene");
+    EXPECT_EQ(pref("ScaleMode"), 2);
 }
 
 TEST_F(MenuTest, TwoPressesOpenCitySmashAlsoAcrossRuns) {
