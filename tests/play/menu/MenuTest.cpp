@@ -139,7 +139,9 @@ TEST_F(MenuTest, TheGuideKeepsAHistoryOfItsPages) {
     for (const char* widget : {"More", "HowToPlay", "GuideNext", "GuideModes", "Mainmenu.Back", "GuideVideo"})
         tap(widget);
     wait(1);
-    EXPECT_FALSE(onScreen("unlockPanel") || onScreen("modeSelectPanel"));
+    // The contents open over the unlock page, which stays as it was, out of reach.
+    EXPECT_TRUE(onScreen("unlockPanel"));
+    EXPECT_FALSE(canTouch("GuideSkip") || canTouch("GuideNext") || onScreen("modeSelectPanel"));
     EXPECT_EQ(textOf("Rewardtext"), "500");
 
     tap("GuideControls");
