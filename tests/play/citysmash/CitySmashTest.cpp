@@ -284,15 +284,40 @@ TEST_F(CitySmash, StoredValuesOutOfRangeAreClamped) {
     play("frames 2");
     EXPECT_EQ(pref("UnlockLevel"), 1);
 
-    play("pref selectedplayer -1\npref UnlockLevel 900\npref Score -5\nload Brontar_GamePlay");
+    play("pref selectedplayer -1\npref Score -5\nload Brontar_GamePlay");
     EXPECT_EQ(textOf("score"), "0");
-    tap("SelectionExits.PlayCity");
-    waitForScene("GamePlay2");
-    EXPECT_EQ(Globalscript::currentlevel, kCityLevelCount);
+}
+
+TEST_F(CitySmash, TheSelectionScreenPicksWithoutAWordAndLeadsOnlyBackToTheModes) {
+    play("pref Score 5000\nload Brontar_GamePlay\nwait 1");
+    const auto shown = [&] {
+        std::set<std::string> names;
+        const playtest::Json screen = play("ui");
+        for (const playtest::Json& widget : screen["widgets"]) names.insert(widget["name"]);
+        return names;
+    };
+    const playtest::Json screen = play("ui");
+    for (const playtest::Json& widget : screen["widgets"])
+        for (const std::string action : widget.value("actions", playtest::Json::array()))
+            if (action != "SelectionExits.BackToMenu") play("tap '" + action + "'\nwait 3");
+    EXPECT_EQ(scene(), "Brontar_GamePlay");
+    EXPECT_EQ(pref("selectedplayer"), 0);
+
+    play("tap PlayerSelection.Nextbtn\ntap PlayerSelection.unlockPlayer\nwait 1");
+    const std::set<std::string> before = shown();
+    play("tap PlayerSelection.SelectPlayer\nframes 2");
+    EXPECT_EQ(pref("selectedplayer"), 1);
+    EXPECT_EQ(shown(), before);
+
+    tap("SelectionExits.BackToMenu");
+    waitForScene("MainScene");
+    EXPECT_TRUE(canTouch("PlayRunner"));
 }
 
 TEST_F(CitySmash, WhatIsBoughtOnTheSelectionScreenShowsInPlay) {
+    // The monster sets off once it has roared.
     startLevel(1);
+    play("wait 3");
     const float plainSpeed = walkingSpeed();
 
     play("pref Score 1450\nload Brontar_GamePlay\ntap PlayerSelection.Prevbtn\nframes 2");
@@ -305,9 +330,9 @@ TEST_F(CitySmash, WhatIsBoughtOnTheSelectionScreenShowsInPlay) {
     EXPECT_EQ(pref("speed1"), 2.0);
     EXPECT_EQ(pref("selectedplayer"), nullptr);
 
-    tap("SelectionExits.PlayCity");
-    tap("Levels_Statement.LevelPlay");
-    play("press TurnLeft\nframes 5\nrelease TurnLeft");
+    tap("PlayerSelection.SelectPlayer");
+    startLevel(1);
+    play("wait 3\npress TurnLeft\nframes 5\nrelease TurnLeft");
     EXPECT_GT(walkingSpeed(), plainSpeed + 2);
     EXPECT_EQ(monster().selectedplayer, 1);
     EXPECT_THAT(textOf("HealthText"), testing::EndsWith("/115"));
