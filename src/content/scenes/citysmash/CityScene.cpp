@@ -134,6 +134,7 @@ void buildScene(Scene& scene) {
 
     const smash::Hud hud = smash::addHud(screen(scene, "Hud"), level, monster.controller);
     Object& windows = screen(scene, "Windows", kWindowOrder);
+    sounds::clickThroughBank(windows);
     TimeHandler& countdown = addCountdown(level, monster.controller, hud.timerSlot);
     Levels_Statement& intro = addIntro(level, monster, view.director, windows);
     intro.VehiclesTarget = town.vehicles;

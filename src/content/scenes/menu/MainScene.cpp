@@ -141,6 +141,7 @@ void buildMainScene(Scene& scene) {
 
     auto& menu = scene.create("MainMenuController").add<Menu>();
     Object& canvas = screen(scene, "MenuCanvas");
+    sounds::clickThroughBank(canvas);
     for (const char* name : {"MorePanel", "LevelPanel", "FirstPanel", "ExitPanel", "ModePanel"})
         menu.Panels.emplace_back(hiddenGroup(canvas, name));
     fillFirstPanel(menu);
