@@ -160,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MapDailyReward", &Jingles::mapDailyReward}, Case{"MapGift", &Jingles::mapGift},
         Case{"MapLevelWon", &Jingles::mapLevelWon}, Case{"MapLevelLost", &Jingles::mapLevelLost},
         Case{"MapArmyFires", &Jingles::mapArmyFires, {}, {"Rifle", "Rocket", "Cannon"}},
-        Case{"MapLaserFires", &Jingles::mapLaserFires, {}, {"Laser"}},
-        Case{"CityStatBought", &Jingles::cityStatBought}, Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}},
-        Case{"CityLevelLost", &Jingles::cityLevelLost}, Case{"RunnerLevelWon", &Jingles::runnerLevelWon},
-        Case{"RunnerLevelLost", &Jingles::runnerLevelLost}, Case{"WorldPortalOpens", &Jingles::worldPortalOpens},
-        Case{"WorldMissionDone", &Jingles::worldMissionDone}, Case{"MenuCashReward", &Jingles::menuCashReward}),
+        Case{"MapLaserFires", &Jingles::mapLaserFires, {}, {"Laser"}}, Case{"CityStatBought", &Jingles::cityStatBought},
+        Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}}, Case{"CityLevelLost", &Jingles::cityLevelLost},
+        Case{"RunnerLevelWon", &Jingles::runnerLevelWon}, Case{"RunnerLevelLost", &Jingles::runnerLevelLost},
+        Case{"WorldPortalOpens", &Jingles::worldPortalOpens}, Case{"WorldMissionDone", &Jingles::worldMissionDone},
+        Case{"MenuCashReward", &Jingles::menuCashReward}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
