@@ -117,6 +117,15 @@ ui::Image& statBar(Parent parent, std::string name, const Place& place, Tone ton
 /// A ring, to lay round a round button or a timer.
 ui::Image& dial(Parent parent, std::string name, const Place& place, Tone tone, float fill = 1);
 
+struct SliderPanel {
+    /// Starts switched OFF.
+    Object& root;
+    ui::Image& bar;
+    ui::Text& heading;
+};
+/// A full-screen loading picture with a bar, in either orientation.
+SliderPanel sliderPanel(Parent parent, std::string name, std::string barName, std::string heading = "LOADING");
+
 struct ProgressPanel {
     /// Starts switched OFF.
     Object& root;
@@ -124,7 +133,7 @@ struct ProgressPanel {
     ui::Text& percent;
     ui::Text& heading;
 };
-/// A full-screen loading picture with a bar, in either orientation.
+/// The same, with a percentage on the bar.
 ProgressPanel progressPanel(Parent parent, std::string name, std::string barName, std::string percentName,
                             std::string heading = "LOADING");
 /// A percentage that lies on such a panel's bar.

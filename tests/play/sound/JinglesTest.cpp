@@ -2,6 +2,9 @@
 #include "play/map/MapTest.h"
 
 #include "content/scenes/openworld/Layout.h"
+#include "maplevels/monster/BuildingsController.h"
+#include "maplevels/monster/Enemies.h"
+#include "maplevels/monster/PlayerUserControls.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/missions/LevelManager.h"
 #include "platform/kit/Car.h"
@@ -25,6 +28,27 @@ public:
     void mapLevelWon() {
         play("start map 1");
         ASSERT_EQ(play("autoplay 120")["result"], "won");
+    }
+    /// The monster stands in reach of the army's guns, which hit it.
+    void mapArmyFires() {
+        play("start map 2\nframes 2");
+        monster().object().get<PlayerUserControls>()->setEnabled(false);
+        for (const LevelTasks& task : playedLevel().tasks)
+            while (levels().stats[task.type] < task.countIn(LevelDataClasss::levelMode)) levels().OnCrashed(task.type);
+        play("frames 2");
+        monster().object().setPosition(world().first<Enemies>()->object().position() + kRight * 3.0f);
+        waitUntil(
+            "a hit", [&] { return monster().hpAmount < monster().hpMax; }, 10);
+        wait(2);
+    }
+    /// The laser monster shoots a building down.
+    void mapLaserFires() {
+        play("pref selectedplayer 6\nstart map 4\nframes 2");
+        monster().object().get<PlayerUserControls>()->setEnabled(false);
+        BuildingsController& building = *world().first<BuildingsController>();
+        building.object().setPosition(monster().object().position() + kForward * 3.0f);
+        waitUntil(
+            "the fall", [&] { return !building.IsAlive(); }, 3);
     }
     void mapLevelLost() {
         play("start map 2\nframes 2");
@@ -112,6 +136,8 @@ struct Case {
     void (Jingles::*happen)();
     /// Of `kUnasked`, what is heard all the same, because the rules ask for it.
     std::vector<std::string> asked;
+    /// Sounds that this event in particular is not to make.
+    std::vector<std::string> unaskedHere;
 };
 
 class HeardWhen : public Jingles, public testing::WithParamInterface<Case> {};
@@ -120,7 +146,8 @@ TEST_P(HeardWhen, OnlyWhatTheRulesAskFor) {
     (this->*GetParam().happen)();
     std::vector<std::string> heard;
     for (const std::string& sound : journal().entries(Channel::Sounds))
-        if (std::ranges::count(kUnasked, sound)) heard.push_back(sound);
+        if (std::ranges::count(kUnasked, sound) || std::ranges::count(GetParam().unaskedHere, sound))
+            heard.push_back(sound);
     EXPECT_EQ(heard, GetParam().asked);
     EXPECT_FALSE(journal().mentions(Channel::Log, "No sound found"));
 }
@@ -132,10 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MapMonsterBought", &Jingles::mapMonsterBought}, Case{"MapUpgradeBought", &Jingles::mapUpgradeBought},
         Case{"MapDailyReward", &Jingles::mapDailyReward}, Case{"MapGift", &Jingles::mapGift},
         Case{"MapLevelWon", &Jingles::mapLevelWon}, Case{"MapLevelLost", &Jingles::mapLevelLost},
-        Case{"CityStatBought", &Jingles::cityStatBought}, Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}},
-        Case{"CityLevelLost", &Jingles::cityLevelLost}, Case{"RunnerLevelWon", &Jingles::runnerLevelWon},
-        Case{"RunnerLevelLost", &Jingles::runnerLevelLost}, Case{"WorldPortalOpens", &Jingles::worldPortalOpens},
-        Case{"WorldMissionDone", &Jingles::worldMissionDone}, Case{"MenuCashReward", &Jingles::menuCashReward}),
+        Case{"MapArmyFires", &Jingles::mapArmyFires, {}, {"Rifle", "Rocket", "Cannon"}},
+        Case{"MapLaserFires", &Jingles::mapLaserFires, {}, {"Laser"}}, Case{"CityStatBought", &Jingles::cityStatBought},
+        Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}}, Case{"CityLevelLost", &Jingles::cityLevelLost},
+        Case{"RunnerLevelWon", &Jingles::runnerLevelWon}, Case{"RunnerLevelLost", &Jingles::runnerLevelLost},
+        Case{"WorldPortalOpens", &Jingles::worldPortalOpens}, Case{"WorldMissionDone", &Jingles::worldMissionDone},
+        Case{"MenuCashReward", &Jingles::menuCashReward}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
