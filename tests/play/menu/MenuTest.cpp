@@ -200,7 +200,7 @@ TEST_F(MenuTest, EachOperationOfAButtonThatClicksClicksOnce) {
     const std::pair<const char*, int> buttons[]{
         {"Exit", 1}, {"Stay", 1}, {"Play", 1}, {"Mode_Starbtn", 1}, {"Level1", 3}};
     for (const auto& [widget, clicks] : buttons) {
-        // The exit's ad has a close button of its own, which clicks too.
+        // The exit's ad comes up over the menu: it is closed before the next tap.
         play("frames 3");
         waitUntil("no ad", [&] { return !onScreen("AdClose"); });
         journal().take(Channel::Sounds);
