@@ -81,15 +81,15 @@ void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown, AudioCl
     addExits(paused.body, level, true);
 }
 
-/// Over the pause panel, which it lets touches through to.
+/// Over the pause panel, which it lets touches through to: the count and the ad box side by side, below the panel.
 void addResumeOverlay(Object& canvas, Level& level) {
     Object& overlay = hiddenGroup(canvas, "loading");
-    Object& strip = plate(overlay, "Strip", at(kBottom, {0, 70}, {340, 56}));
+    Object& strip = plate(overlay, "Strip", at(kBottom, {-180, 70}, {340, 56}));
     label(strip, "Caption", at(kMidLeft, {20, 0}, {200, 40}), "RESUMING", 26, kMidLeft, kSoftText);
     level.loading = overlay;
     level.loadingtext2 = label(strip, "loadingtext2", at(kMidRight, {-20, 0}, {100, 40}), "0%", 30, kMidRight);
 
-    Object& notice = plate(overlay, "P_native", at(kBottom, {0, 134}, {340, 56}));
+    Object& notice = plate(overlay, "P_native", at(kBottom, {180, 70}, {340, 56}));
     label(notice, "Notice", stretch(8), "Ad break coming up", 24, kCentre, kGoldText);
     notice.setActive(false);
     level.P_native = notice;
