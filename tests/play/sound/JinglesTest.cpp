@@ -15,6 +15,9 @@ namespace {
 
 /// Jingles that no rule asks for. The one that a city level plays as it is won is named "Win" too.
 const std::vector<std::string> kUnasked{"Purchase", "CoinShower", "Upgrade", "Win", "Lose", "Alarm"};
+/// What the smash monster is heard to do beyond its flame: its steps, its swings and its roar, which only the
+/// animations call for.
+const std::vector<std::string> kMonsterSounds{"Brontar_Footstep1", "Whoosh", "Brontar_Rage"};
 
 class Jingles : public MapTest {
 public:
@@ -77,6 +80,18 @@ public:
             "the failure", [&] { return canTouch("GamePlay_Handler.Restart"); }, 10);
     }
 
+    /// It walks through the intro into the town, smashing what it meets, and then rages.
+    void cityMonsterRampages() {
+        play("start city 1\nwait 12");
+        tap("Rage");
+        wait(3);
+    }
+    void cityMonsterDies() {
+        play("start city 1\nframes 2");
+        Player_Controller::instance->DamageEffect(100);
+        wait(3);
+    }
+
     /// With the coins of the claim.
     void runnerLevelWon() {
         play("start runner 1");
@@ -95,6 +110,13 @@ public:
         waitUntil(
             "the warning", [&] { return onScreen("warningPanel"); }, 45);
         wait(1);
+    }
+    void worldMonsterRampages() {
+        landInTheWorld();
+        hub().BrontorMode->setActive(true);
+        wait(8);
+        tap("Rage");
+        wait(3);
     }
     void worldMissionDone() {
         landInTheWorld();
@@ -134,7 +156,7 @@ private:
 struct Case {
     const char* name;
     void (Jingles::*happen)();
-    /// Of `kUnasked`, what is heard all the same, because the rules ask for it.
+    /// Of `kUnasked` and `unaskedHere`, what is heard all the same, because the rules ask for it.
     std::vector<std::string> asked;
     /// Sounds that this event in particular is not to make.
     std::vector<std::string> unaskedHere;
@@ -164,7 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}}, Case{"CityLevelLost", &Jingles::cityLevelLost},
         Case{"RunnerLevelWon", &Jingles::runnerLevelWon}, Case{"RunnerLevelLost", &Jingles::runnerLevelLost},
         Case{"WorldPortalOpens", &Jingles::worldPortalOpens}, Case{"WorldMissionDone", &Jingles::worldMissionDone},
-        Case{"MenuCashReward", &Jingles::menuCashReward}),
+        Case{"MenuCashReward", &Jingles::menuCashReward},
+        Case{"CityMonsterRampages", &Jingles::cityMonsterRampages, {}, kMonsterSounds},
+        Case{"CityMonsterDies", &Jingles::cityMonsterDies, {"Brontar_Rage"}, kMonsterSounds},
+        Case{"WorldMonsterRampages", &Jingles::worldMonsterRampages, {}, kMonsterSounds}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
