@@ -115,14 +115,6 @@ Pose onTheWayTo(const std::vector<Vec3>& corners, std::size_t next, Random& rand
 
 } // namespace
 
-Patrol& sendRound(Object& vehicle, const art::Streets::Block& around, float fromKerb, float altitude, Random& random) {
-    Patrol& patrol = vehicle.add<Patrol>();
-    patrol.route = cornersRound(around, fromKerb, altitude);
-    patrol.next = std::size_t(random.below(4));
-    vehicle.setPose(onTheWayTo(patrol.route, patrol.next, random));
-    return patrol;
-}
-
 Pose besideBlock(const art::Streets::Block& around, float fromKerb, float altitude, Random& random) {
     const std::vector<Vec3> corners = cornersRound(around, fromKerb, altitude);
     return onTheWayTo(corners, std::size_t(random.below(int(corners.size()))), random);
