@@ -325,9 +325,8 @@ TEST_F(CitySmash, TheSelectionScreenPicksWithoutAWordAndLeadsOnlyBackToTheModes)
 }
 
 TEST_F(CitySmash, WhatIsBoughtOnTheSelectionScreenShowsInPlay) {
-    // The monster sets off once it has roared.
+    // The monster walks from the start, and is measured before it reaches the first building.
     startLevel(1);
-    play("wait 3");
     const float plainSpeed = walkingSpeed();
 
     play("pref Score 1450\nload Brontar_GamePlay\ntap PlayerSelection.Prevbtn\nframes 2");
@@ -342,7 +341,6 @@ TEST_F(CitySmash, WhatIsBoughtOnTheSelectionScreenShowsInPlay) {
 
     tap("PlayerSelection.SelectPlayer");
     startLevel(1);
-    play("wait 3\npress TurnLeft\nframes 5\nrelease TurnLeft");
     EXPECT_GT(walkingSpeed(), plainSpeed + 2);
     EXPECT_EQ(monster().selectedplayer, 1);
     EXPECT_THAT(textOf("HealthText"), testing::EndsWith("/115"));
