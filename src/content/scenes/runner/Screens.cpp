@@ -62,8 +62,9 @@ void addControls(Object& hud, PlayerScale& level) {
     label(column, "Big", at(kTop, {0, 36}, {120, 36}), "BIG", 32);
     label(column, "Small", at(kBottom, {0, -38}, {120, 36}), "SMALL", 28);
 
-    Object& row = group(hud, "SizeRow", at(kBottom, {-34, 30}, {300, 84}));
-    level.scaleslider2 = slider(row, "scaleslider2", centred({300, 84}), kOrangeTone, Icon::Monster);
+    // Between the stick and the upright slider, below the start.
+    Object& row = group(hud, "SizeRow", at(kBottom, {72, 42}, {290, 76}));
+    level.scaleslider2 = slider(row, "scaleslider2", centred({290, 76}), kOrangeTone, Icon::Monster);
     level.ScaleSlider->onChanged = {action<&PlayerScale::OnSliderValueChanged>(level),
                                     action<&ui::Slider::setValueQuietly>(*level.scaleslider2)};
     level.scaleslider2->onChanged = action<&ui::Slider::setValue>(*level.ScaleSlider);
