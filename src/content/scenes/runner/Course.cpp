@@ -65,7 +65,8 @@ void addRow(Object& level, const SplinePath& path, const Stretch& stretch, Rando
                           random.below(art::kBuildingVariants));
 }
 
-/// A gas station stops a monster of any size, so it stands on a layer that is never let through.
+/// A gas station stops a monster of any size, so it stands apart from the buildings' layer, which lets a small monster
+/// through.
 void addGasStation(Object& level, const SplinePath& path, const Stretch& stretch, Random& random) {
     Building& station = addFacingBuilding(level, path, stretch.distance, kGasStationOffset * float(stretch.count),
                                           art::BuildingKind::GasStation, random.below(art::kBuildingVariants));
