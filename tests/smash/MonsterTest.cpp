@@ -177,28 +177,51 @@ public:
     float score = 0;
 
     void onWake() override { current = this; }
-    Object& runnerMonster() const override { return *runner; }
+    /// Until the monster is given, its own object, which is small.
+    Object& runnerMonster() const override { return runner ? *runner : object(); }
     float sizeSetting() const override { return 0.5f; }
     void addLevelScore(float more) override { score += more; }
 };
 
-TEST_F(Monster, InTheRunnerItSmashesOnlyWhenBigAndLeavesPropsAlone) {
+/// By the length of the monster's scale vector.
+class RunnerBulk : public Arena, public testing::WithParamInterface<float> {};
+
+TEST_P(RunnerBulk, ASmallMonsterWalksThroughBuildingsAndABigOneStopsToSmashThem) {
+    const bool smashes = GetParam() > 70;
     FakeRunner& host = world.create("Runner").add<FakeRunner>();
     open(kRunnerMode, 1);
     host.runner = monster->object();
-    monster->object().setLocalScale(40);
-    const Building& house = addBuilding(1, {0, 0, 30});
+    monster->object().setLocalScale(GetParam() / std::sqrt(3.0f));
+    const Building& house = addBuilding(1, {0, 0, 40});
+    house.object().setLayer(layers::kBuildings);
     const auto& car =
-        smash::addProp(*root, art::carArt(art::Car::Bus), tags::kVehicles, smash::Stuff::Car, {{0, 0, 45}});
-    runSeconds(3);
-    EXPECT_TRUE(house.IsAlive());
-
-    monster->object().setLocalScale(41);
-    runUntil([&] { return !house.IsAlive(); });
-    EXPECT_EQ(host.score, house.Score);
-    EXPECT_FALSE(house.object().get<Collider>()->enabled());
-    runSeconds(3);
+        smash::addProp(*root, art::carArt(art::Car::Bus), tags::kVehicles, smash::Stuff::Car, {{0, 0, 90}});
+    bool attacked = false;
+    runUntil([&] {
+        attacked |= monster->AttackingHit;
+        return !house.IsAlive() || place().z > 60;
+    });
+    // Its front reaches ahead of its pivot by about a third of its bulk.
+    EXPECT_EQ(place().z < 30, smashes);
+    EXPECT_EQ(attacked, smashes);
+    EXPECT_EQ(host.score, smashes ? house.Score : 0);
+    runSeconds(4);
     EXPECT_TRUE(car.intact());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, RunnerBulk, testing::Values(70.0f, 71.0f));
+
+TEST_F(Monster, InTheRunnerAGasStationStopsEvenTheSmallestMonster) {
+    FakeRunner& host = world.create("Runner").add<FakeRunner>();
+    open(kRunnerMode, 1);
+    host.runner = monster->object();
+    monster->object().setLocalScale(10);
+    const Building& station = addBuilding(11, {0, 0, 30}, true);
+    runUntil([&] { return monster->AttackingHit; });
+    const float stoppedAt = place().z;
+    runUntil([&] { return !station.IsAlive(); });
+    EXPECT_LT(stoppedAt, 20);
+    EXPECT_EQ(host.score, station.Score);
 }
 
 } // namespace

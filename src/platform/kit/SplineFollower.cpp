@@ -22,7 +22,6 @@ void SplineFollower::onStep() {
     Vec3 velocity = toPath * body.velocity();
     velocity.x =
         std::clamp(velocity.x, (-halfWidth - offset_) * kEdgeStiffness, (halfWidth - offset_) * kEdgeStiffness);
-    velocity.z = std::min(velocity.z, std::max(barrier - distance_, 0.0f) / seconds);
     body.setVelocity(onPath.rotation * velocity);
 }
 

@@ -1,10 +1,8 @@
-// Keeps a body that drives itself on a path: it is turned back along the path, held within its width, and stopped at a
-// barrier. Add it after whatever sets the body's velocity.
+// Keeps a body that drives itself on a path: it is turned back along the path and held within its width. Add it after
+// whatever sets the body's velocity.
 #pragma once
 
 #include "platform/scene/Component.h"
-
-#include <limits>
 
 namespace brontar {
 class SplinePath;
@@ -14,15 +12,11 @@ namespace brontar::kit {
 
 class SplineFollower : public Component {
 public:
-    static constexpr float kNoBarrier = std::numeric_limits<float>::infinity();
-
     Ref<SplinePath> path;
     /// How far it may stray to either side.
     float halfWidth = 10;
     /// The share of its angle to the path that it loses in a second.
     float straightening = 6;
-    /// The distance along the path that it cannot pass. It is never pushed back to it.
-    float barrier = kNoBarrier;
 
     float distance() const { return distance_; }
     /// To the right of the path.

@@ -1,6 +1,7 @@
 #include "smash/monster/Player_Controller.h"
 
 #include "frame/HealthDisplay.h"
+#include "frame/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
@@ -79,6 +80,9 @@ bool Player_Controller::inMovingState() const {
 }
 
 void Player_Controller::onStep() {
+    // In the runner a monster too small to smash walks through the buildings as if they were not there.
+    if (RunnerHost::current && onRunnerSide(prefs()))
+        use<Physics>().setLayersMeet(object().layer(), layers::kBuildings, !tooSmallToSmash());
     if (lengthSquared(desiredMove) < kLeastMoveSquared) return;
     rb->setVelocity({desiredMove.x * currentSpeed, rb->velocity().y, desiredMove.z * currentSpeed});
 }

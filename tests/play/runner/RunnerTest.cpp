@@ -3,12 +3,15 @@
 #include "frame/Globalscript.h"
 #include "frame/SharedKeys.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/kit/SplineFollower.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "smash/citysmash/Building.h"
 #include "smash/growing/AI_Enemy.h"
-#include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
+#include "smash/monster/Player_Controller.h"
+#include "smash/monster/Tags.h"
 #include "support/PlayTest.h"
 
 namespace brontar {
@@ -16,7 +19,6 @@ namespace {
 
 class RunnerTest : public PlayTest {
 protected:
-    Course& course() { return *world().first<Course>(); }
     int cash() { return pref("ScaleScore"); }
     void win() { ASSERT_EQ(play("autoplay 120")["result"], "won"); }
     void waitForLevel(int level) {
@@ -60,7 +62,7 @@ TEST_F(RunnerTest, AFirstRunPlaysThreeLevelsByTapsAndOpensTheWorld) {
 }
 
 TEST_F(RunnerTest, NothingMovesUntilTheStartAndThenTheSliderSetsSizeAndView) {
-    play("start runner 1\n drag ScaleSlider 0.5\n wait 1");
+    play("start runner 1\n drag scaleslider2 0.5\n wait 1");
     const Object& monster = *PlayerScale::instance->Player;
     const Vec3 rivalStart = world().first<AI_Enemy>()->StartPosition->position();
     EXPECT_EQ(monster.localScale().x, 10);
@@ -68,6 +70,7 @@ TEST_F(RunnerTest, NothingMovesUntilTheStartAndThenTheSliderSetsSizeAndView) {
 
     play("tap PlayerScale.ResetTime\n wait 1");
     EXPECT_NEAR(monster.localScale().x, 230, 1);
+    EXPECT_EQ(PlayerScale::instance->ScaleSlider->value(), 0.5f);
     EXPECT_NEAR(Camera::main(world())->fieldOfView, 75, 0.1f);
     EXPECT_NEAR(distance(world().first<AI_Enemy>()->object().position(), rivalStart), 25, 1);
 
@@ -110,24 +113,73 @@ TEST_F(RunnerTest, AtAnySizeThePlantedFootHoldsTheGround) {
     }
 }
 
-TEST_F(RunnerTest, AHurdleHoldsUpASmallMonsterAndAPassageABigOne) {
-    play("start runner 1\n tap Start\n wait 7");
-    EXPECT_TRUE(course().heldUp() && onScreen("GrowHint"));
-    play("drag ScaleSlider 1\n wait 7");
-    EXPECT_TRUE(course().heldUp() && onScreen("ShrinkHint"));
-    const float heldAt = course().travelled();
-    EXPECT_GT(heldAt, course().obstacles.at(0).to);
-    play("drag ScaleSlider 0.2\n wait 2");
-    EXPECT_GT(course().travelled(), heldAt + 50);
+TEST_F(RunnerTest, OnlyAnAttackHoldsTheMonsterUpAndEveryFallenBuildingPays) {
+    for (const char* size : {"0", "1"}) {
+        play(std::string("start runner 1\n drag ScaleSlider ") + size + "\n tap PlayerScale.ResetTime\n wait 1");
+        const PlayerScale& level = *PlayerScale::instance;
+        const Player_Controller& monster = *level.Player->get<Player_Controller>();
+        const kit::SplineFollower& follower = *level.object().get<kit::SplineFollower>();
+        const float cashBefore = Globalscript::currentscore;
+        // Taken now, since the rival's win hides the level.
+        const auto buildings = world().all<Building>();
+        int stops = 0;
+        // Until the finish, or until the rival gets there and stops the time.
+        while (!level.finished && world().clock().timeScale() > 0) {
+            // Over half a second it either walks on or is busy with a building.
+            const float from = follower.distance();
+            bool attacked = false;
+            for (int frame = 0; frame < 30; ++frame) {
+                play("frames 1");
+                attacked |= monster.AttackingHit;
+            }
+            if (level.finished || world().clock().timeScale() == 0) break;
+            if (follower.distance() - from < 10) {
+                ++stops;
+                EXPECT_TRUE(attacked) << "held up at " << from << " with the slider at " << size;
+            }
+        }
+        float fallen = 0;
+        for (const Ref<Building>& building : buildings)
+            if (!building->IsAlive()) fallen += building->Score;
+        EXPECT_EQ(Globalscript::currentscore - cashBefore, fallen) << size;
+        // The small monster went through every row to the finish; the big one stopped at each.
+        const bool big = std::string(size) == "1";
+        EXPECT_EQ(level.finished, !big);
+        EXPECT_EQ(fallen > 0, big);
+        EXPECT_EQ(stops > 0, big);
+        quit();
+    }
 }
 
-TEST_F(RunnerTest, WithTheSliderLeftAloneTheRivalWinsAndTheLevelReloads) {
-    play("start runner 20\n tap Start");
-    waitUntil(
-        "the rival", [&] { return onScreen("TryAgain"); }, 90);
-    waitForLevel(20);
-    EXPECT_TRUE(journal().mentions(Channel::Events, "QRN4_ScaleM_LF_20"));
-    EXPECT_TRUE(pref("UnlockLevelScale").is_null());
+class RunnerRace : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RunnerRace, TheRivalBeatsAMonsterThatSmashesEverythingAndLosesToOneThatStaysSmall) {
+    const int number = GetParam();
+    for (const char* size : {"1", "0"}) {
+        play("start runner " + toText(number) + "\n drag ScaleSlider " + size + "\n tap PlayerScale.ResetTime");
+        const PlayerScale& level = *PlayerScale::instance;
+        waitUntil(
+            "the end of the race", [&] { return level.finished || level.TryAgain->active(); }, 160);
+        EXPECT_EQ(level.finished, std::string(size) == "0") << "with the slider at " << size;
+        if (!level.finished) {
+            waitUntil("the level again", [&] { return onScreen("Start") && pref("UnlockLevelScale").is_null(); });
+            EXPECT_TRUE(journal().mentions(Channel::Events, "QRN4_ScaleM_LF_" + toText(number)));
+        }
+        quit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, RunnerRace, testing::Values(1, 20, 40), testing::PrintToStringParamName());
+
+TEST_F(RunnerTest, TheDisplayHoldsTheControlsAndTheLevelAndNothingMore) {
+    play("start runner 2");
+    waitUntil("the controls", [&] { return onScreen("Start"); });
+    for (const char* shown :
+         {"Stick", "SText", "Level", "ScaleSlider", "scaleslider2", "Start", "Home", "Back", "MusicOn", "LevelMarks"})
+        EXPECT_TRUE(world().findByName(shown)) << shown;
+    for (const char* gone :
+         {"FitBand", "GrowHint", "ShrinkHint", "RaceBar", "RivalProgress", "leadText", "smashedText", "Lesson"})
+        EXPECT_FALSE(world().findByName(gone)) << gone;
 }
 
 TEST_F(RunnerTest, ARivalWhoArrivesSecondTakesNothingAwayAndTheClaimPaysOnce) {

@@ -100,7 +100,7 @@ public:
         wait(3);
     }
     void runnerLevelLost() {
-        play("start runner 20\ntap Start");
+        play("start runner 20\ndrag ScaleSlider 1\ntap Start");
         waitUntil(
             "the rival", [&] { return onScreen("TryAgain"); }, 90);
     }

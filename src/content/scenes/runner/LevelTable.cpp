@@ -9,26 +9,20 @@
 namespace brontar::runner {
 namespace {
 
-template <class Enum>
-Enum named(const std::string& word, std::initializer_list<std::string_view> names) {
+int named(const std::string& word, std::initializer_list<std::string_view> names) {
     const auto found = std::ranges::find(names, word);
     if (found == names.end()) throw std::runtime_error("the runner's table has an unknown word: " + word);
-    return Enum(found - names.begin());
+    return int(found - names.begin());
 }
 
 Stretch readStretch(const std::string& text, float distance) {
     using Kind = Stretch::Kind;
     std::istringstream words(text);
-    std::string kind;
-    words >> kind;
-    const auto share = [&] {
-        int percent = 0;
-        if (!(words >> percent)) throw std::runtime_error("the runner's table lacks a number in: " + text);
-        return float(percent) / 100;
-    };
-    Stretch stretch{named<Kind>(kind, {"hurdle", "channel", "passage", "gate", "buildings"}), distance};
-    if (stretch.kind != Kind::Passage && stretch.kind != Kind::Buildings) stretch.leastSetting = share();
-    if (stretch.kind == Kind::Passage || stretch.kind == Kind::Gate) stretch.mostSetting = share();
+    std::string kind, what;
+    if (!(words >> kind >> what)) throw std::runtime_error("the runner's table has a short stop: " + text);
+    Stretch stretch{Kind(named(kind, {"houses", "blocks", "towers", "gas"})), distance};
+    if (stretch.kind == Kind::Gas) stretch.count = named(what, {"left", "middle", "right"}) - 1;
+    else stretch.count = named(what, {"1", "2", "3"}) + 1;
     return stretch;
 }
 
@@ -37,7 +31,7 @@ Stretch readStretch(const std::string& text, float distance) {
 LevelPlan readLevel(const std::filesystem::path& assets, int number) {
     const auto row = readJsonFile(assets / "runner-levels.json").at(std::size_t(number - 1));
     const float gap = row.at("gap");
-    LevelPlan plan{number, named<Setting>(row.at("setting"), {"meadow", "beach", "desert", "snow", "dusk", "night"}),
+    LevelPlan plan{number, Setting(named(row.at("setting"), {"meadow", "beach", "desert", "snow", "dusk", "night"})),
                    row.at("rivalLead"), gap};
     for (const auto& text : row.at("course")) {
         plan.course.push_back(readStretch(text, plan.length));

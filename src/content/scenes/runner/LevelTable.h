@@ -1,6 +1,6 @@
-// The runner's levels, as assets/runner-levels.json has them. A course is a list of stretches, `gap` apart, whose
-// numbers are slider positions in per cent: "hurdle 35" and "channel 55" need at least that, "passage 25" at most that,
-// "gate 30 60" lies between the two, and "buildings" are there to be smashed.
+// The runner's levels, as assets/runner-levels.json has them. A course is a list of stops, `gap` apart along the path:
+// "houses 3", "blocks 2" or "towers 1" is a row of that many buildings across the road, of one, two or three blows
+// each, and "gas left", "gas middle" or "gas right" a gas station on that side of the road.
 #pragma once
 
 #include <filesystem>
@@ -11,11 +11,12 @@ namespace brontar::runner {
 enum class Setting { Meadow, Beach, Desert, Snow, Dusk, Night };
 
 struct Stretch {
-    enum class Kind { Hurdle, Channel, Passage, Gate, Buildings };
+    enum class Kind { Houses, Blocks, Towers, Gas };
     Kind kind;
     /// Along the path.
     float distance;
-    float leastSetting = 0, mostSetting = 1;
+    /// How many buildings stand in the row; for a gas station, -1, 0 or 1 for its side of the road.
+    int count = 0;
 };
 
 struct LevelPlan {

@@ -1,4 +1,4 @@
-// The measures that the runner's track, obstacles and cameras share, in world units.
+// The measures that the runner's track, course and cameras share, in world units.
 #pragma once
 
 #include "platform/core/Maths.h"
@@ -8,7 +8,6 @@ namespace brontar::runner {
 /// The monster's height for each unit of its size: it stands from 1.6 to 72 high.
 inline constexpr float kHeightPerSize = 0.16f;
 inline constexpr float kSmallestHeight = 10 * kHeightPerSize, kLargestHeight = 450 * kHeightPerSize;
-inline float heightAt(float setting) { return blend(kSmallestHeight, kLargestHeight, setting); }
 
 inline constexpr float kRoadHalfWidth = 14;
 /// Of the strip of land that carries the road.

@@ -3,8 +3,8 @@
 #include "content/art/Pickups.h"
 #include "content/art/Portraits.h"
 #include "content/scenes/loading/LoadingScreen.h"
+#include "content/scenes/runner/Course.h"
 #include "content/scenes/runner/Measures.h"
-#include "content/scenes/runner/Obstacles.h"
 #include "content/scenes/runner/Screens.h"
 #include "content/scenes/runner/Track.h"
 #include "content/scenes/smash/Destructibles.h"
@@ -63,7 +63,6 @@ PlayerScale& addRunner(Scene& scene) {
     monster.controller.RadiationBonus = coinPickup();
     Object& player = monster.controller.object();
     monster.body.root->parent()->setSiblingIndex(0);
-    player.add<Course>().reachPerSize = 0.34f * kHeightPerSize;
     kit::SplineFollower& follower = player.add<kit::SplineFollower>();
     follower.halfWidth = kRoadHalfWidth - 4;
     follower.straightening = 4;
@@ -159,12 +158,13 @@ void buildScene(Scene& scene) {
     SplinePath& path = *level.levelspline.at(std::size_t(PlayerScale::pathOfLevel(plan.number)));
     addTrack(path, plan);
     Object& scenery = addLevels(scene, level, plan.number);
-    addCourse(scenery, path, plan, *level.object().get<Course>());
+    addCourse(scenery, path, plan);
 
     const float finishZ = path.poseAt(plan.length).position.z;
     addRivalLane(scene, finishZ);
     addRivalCourse(scenery, plan.rivalLead, finishZ);
-    addScreens(scene, level, addRival(scene, plan.number, plan.rivalLead, finishZ), bank);
+    addRival(scene, plan.number, plan.rivalLead, finishZ);
+    addScreens(scene, level, bank);
     // The controls show the face of the monster that runs.
     art::addPortraitStudio(scene.create("Portraits"), selectedCharacter(level.prefs()));
     addCameras(scene, level);

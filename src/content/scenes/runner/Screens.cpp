@@ -11,11 +11,8 @@
 #include "smash/citysmash/Debris.h"
 #include "smash/citysmash/EnableDisableEvent.h"
 #include "smash/citysmash/ItemEffectHook.h"
-#include "smash/growing/AI_Enemy.h"
 #include "smash/growing/CompleteLevel.h"
-#include "smash/growing/Course.h"
 #include "smash/growing/PlayerScale.h"
-#include "smash/growing/RaceDisplay.h"
 #include "smash/selection/CharacterStats.h"
 
 namespace brontar::runner {
@@ -57,69 +54,32 @@ void addTopRow(Object& hud, PlayerScale& level) {
     level.SText = counter(hud, "SText", at(kTopRight, {-20, -34}, {196, 60}), Icon::Coin);
 }
 
-ui::Slider& addRunnerMark(Object& bar, const char* name, Tone tone, Icon face) {
-    ui::Slider& progress = group(bar, name).add<ui::Slider>();
-    Object& mark = shape(bar, "Mark", centred({56, 56}), {ui::kFullyRound, tone.light, tone.main, 4, kInk}).object();
-    icon(mark, "Icon", stretch(7), face);
-    progress.handle = mark;
-    progress.interactable = false;
-    return progress;
-}
-
-void addRaceBar(Object& hud, RaceDisplay& race) {
-    Object& track = group(hud, "RaceBar", at(kTop, {-20, -150}, {560, 26}));
-    ui::Image& covered = bar(track, "Covered", stretch(), kGreenTone, 0);
-    icon(track, "Flag", at(kMidRight, {66, 6}, {56, 56}), Icon::Flag);
-    race.rivalProgress = addRunnerMark(track, "RivalProgress", kPurpleTone, Icon::Skull);
-    race.monsterProgress = addRunnerMark(track, "scaleslider2", kGreenTone, Icon::Monster);
-    showFace(*race.monsterProgress->handle, selectedCharacter(race.prefs()));
-    race.monsterProgress->fillImage = covered;
-    race.leadText = label(hud, "leadText", at(kTop, {0, -198}, {400, 36}), "", 28);
-    race.smashedText = counter(hud, "smashedText", at(kTopRight, {-20, -200}, {140, 44}), Icon::Building);
-}
-
-Object& addHint(Object& hud, const char* name, Tone tone, Icon arrow, const char* text) {
-    Object& hint = group(hud, name, at(kTop, {0, -280}, {360, 92}));
-    hint.setActive(false);
-    shape(hint, "Pill", stretch(), {ui::kFullyRound, tone.light, tone.main, 5, kInk});
-    icon(hint, "Arrow", at(kMidLeft, {24, 0}, {60, 60}), arrow);
-    label(hint, "Text", stretch(90, 0, 24, 0), text, 54);
-    return pulse(hint, 0.08f);
-}
-
-void addControls(Object& hud, PlayerScale& level, RaceDisplay& race) {
+/// Beside the steering stick sits a second size slider, locked to the first, for the other thumb.
+void addControls(Object& hud, PlayerScale& level) {
     constexpr float kGrip = 104, kLength = 520;
     Object& column = group(hud, "SizeControl", at(kBottomRight, {-20, 84}, {kGrip, kLength}));
-    Object& scale = group(column, "Scale", stretch(0, kGrip / 2, 0, kGrip / 2));
-    ui::Image& band = shape(scale, "FitBand", stretch(4, -6, 4, -6),
-                            {18, kGreenTone.light.withAlpha(0.6f), kGreenTone.main.withAlpha(0.6f), 4, kWhite});
-    race.fitBand = band.object().get<ui::Rect>();
     level.ScaleSlider = slider(column, "ScaleSlider", centred({kGrip, kLength}), kOrangeTone, Icon::Monster);
-    showFace(*level.ScaleSlider->handle, selectedCharacter(level.prefs()));
-    level.ScaleSlider->onChanged = action<&PlayerScale::OnSliderValueChanged>(level);
     label(column, "Big", at(kTop, {0, 36}, {120, 36}), "BIG", 32);
     label(column, "Small", at(kBottom, {0, -38}, {120, 36}), "SMALL", 28);
+
+    // Between the stick and the upright slider, below the start.
+    Object& row = group(hud, "SizeRow", at(kBottom, {72, 42}, {290, 76}));
+    level.scaleslider2 = slider(row, "scaleslider2", centred({290, 76}), kOrangeTone, Icon::Monster);
+    level.ScaleSlider->onChanged = {action<&PlayerScale::OnSliderValueChanged>(level),
+                                    action<&ui::Slider::setValueQuietly>(*level.scaleslider2)};
+    level.scaleslider2->onChanged = action<&ui::Slider::setValue>(*level.ScaleSlider);
+    for (const Ref<ui::Slider>& control : {level.ScaleSlider, level.scaleslider2})
+        showFace(*control->handle, selectedCharacter(level.prefs()));
 
     // The runner's monster steers by the axis "Vertical", which a thumb feeds here by moving sideways.
     ui::Stick& steering = stick(hud, "Stick", at(kBottomLeft, {36, 70}, {230, 230}));
     steering.horizontalAxis = kVerticalAxis;
     steering.verticalAxis.clear();
     for (const int upOrDownArrow : {2, 3}) steering.object().child(upOrDownArrow).setActive(false);
-
-    race.growHint = addHint(hud, "GrowHint", kOrangeTone, Icon::Up, "GROW!");
-    race.shrinkHint = addHint(hud, "ShrinkHint", kBlueTone, Icon::Down, "SHRINK!");
 }
 
 void addStartPanel(Object& hud, PlayerScale& level) {
-    constexpr int kLevelsWithLesson = 2;
     Object& start = group(hud, "StartPanel");
-    if (Globalscript::currentlevelScale <= kLevelsWithLesson) {
-        Object& lesson = plate(start, "Lesson", at(kTop, {0, -262}, {620, 190}));
-        label(lesson, "Goal", at(kTop, {0, -12}, {580, 44}), "BEAT YOUR RIVAL TO THE FINISH", 34, kCentre, kGoldText);
-        paragraph(
-            lesson, "How", stretch(24, 60, 24, 12),
-            "Keep the slider in the green band: grow to stride over hurdles and water, shrink to fit under gates.", 28);
-    }
     pulse(button(start, "Start", at(kBottom, {68, 126}, {280, 112}), kGreenTone, Icon::Play, "START",
                  {action<&PlayerScale::ResetTime>(level), hide(start)}));
 }
@@ -181,18 +141,13 @@ void addEndings(Object& canvas, PlayerScale& level) {
 
 } // namespace
 
-void addScreens(Scene& scene, PlayerScale& level, AI_Enemy& rival, AudioClipManager& bank) {
+void addScreens(Scene& scene, PlayerScale& level, AudioClipManager& bank) {
     Object& hud = screen(scene, "Hud");
-    RaceDisplay& race = hud.add<RaceDisplay>();
-    race.course = level.object().get<Course>();
-    race.rival = rival;
     addTopRow(hud, level);
-    // Under the way home, clear of the race bar and of the thumbs.
+    // Under the way home, clear of the thumbs.
     smash::addMusicSwitch(hud, at(kTopLeft, {30, -196}, Vec2(kSmallestControl)), bank, level, level.SoundMuted,
                           "PlayerScale.SoundMuted");
-    addRaceBar(hud, race);
-    level.scaleslider2 = race.monsterProgress;
-    addControls(hud, level, race);
+    addControls(hud, level);
     addStartPanel(hud, level);
 
     // The display is anchored so that one layout serves both orientations.

@@ -2,7 +2,6 @@
 #pragma once
 
 namespace brontar {
-class AI_Enemy;
 class AudioClipManager;
 class PlayerScale;
 class Scene;
@@ -11,6 +10,6 @@ class Scene;
 namespace brontar::runner {
 
 /// The music switch works through `bank`.
-void addScreens(Scene& scene, PlayerScale& level, AI_Enemy& rival, AudioClipManager& bank);
+void addScreens(Scene& scene, PlayerScale& level, AudioClipManager& bank);
 
 } // namespace brontar::runner
