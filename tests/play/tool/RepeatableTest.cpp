@@ -22,7 +22,7 @@ TEST_P(RepeatableTest, TheSameSeedGivesTheSameGameWhetherOrNotItIsDrawn) {
     EXPECT_NE(hashAfter(6, ""), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mode, RepeatableTest, testing::Values("city 9", "runner 12", "map 3", "world"));
+INSTANTIATE_TEST_SUITE_P(Mode, RepeatableTest, testing::Values("city 9", "runner 16", "map 3", "world"));
 
 } // namespace
 } // namespace brontar
