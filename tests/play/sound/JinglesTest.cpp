@@ -4,6 +4,7 @@
 #include "content/scenes/openworld/Layout.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/missions/LevelManager.h"
+#include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Car.h"
 #include "smash/monster/Player_Controller.h"
 
@@ -11,7 +12,8 @@ namespace brontar::maplevels {
 namespace {
 
 /// Jingles that no rule asks for. The one that a city level plays as it is won is named "Win" too.
-const std::vector<std::string> kUnasked{"Purchase", "CoinShower", "Upgrade", "Win", "Lose", "Alarm"};
+const std::vector<std::string> kUnasked{"Purchase", "CoinShower", "Upgrade",      "Win",   "Lose",
+                                        "Alarm",    "Star",       "WeaponPickup", "Phone", "Teleport"};
 
 class Jingles : public MapTest {
 public:
@@ -82,6 +84,36 @@ public:
         waitUntil("the panel", [] { return hub().CompletePanel->active(); });
     }
 
+    void worldWeaponPickedUp() {
+        landInTheWorld();
+        hub().OnFootPlayer->setPosition(openworld::layout::weaponSpots().front().position);
+        wait(0.5);
+    }
+    void worldRingFlownThrough() {
+        landInTheWorld();
+        const Object& hero = *hub().OnFootPlayer;
+        world().spawn(world().resource(parkedPath("Heli01")), hero.position() + hero.right() * 3.0f, hero.rotation());
+        wait(0.3);
+        tap("CarEnterBtn");
+        waitUntil("the flight", [] { return hub().heliModel && hub().heliModel->active(); });
+        const Ref<Object> ring = world().findByName("Ring");
+        ASSERT_TRUE(ring);
+        hub().heliModel->setPosition(ring->position() - ring->forward() * 6.0f);
+        play("frames 2");
+        hub().heliModel->setPosition(ring->position());
+        wait(0.5);
+    }
+    void worldPhoneCall() {
+        landInTheWorld();
+        for (const char* widget : {"PhonePick", "DialApp", "Key1", "callbtn"}) tap(widget);
+        wait(2);
+    }
+    void worldPhoneTeleport() {
+        landInTheWorld();
+        for (const char* widget : {"PhonePick", "PlacesApp", "PhoneSetting.HomeF"}) tap(widget);
+        wait(1);
+    }
+
     void menuCashReward() {
         play("load MainScene\nwait 0.5");
         tap("FreeCash");
@@ -135,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CityStatBought", &Jingles::cityStatBought}, Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}},
         Case{"CityLevelLost", &Jingles::cityLevelLost}, Case{"RunnerLevelWon", &Jingles::runnerLevelWon},
         Case{"RunnerLevelLost", &Jingles::runnerLevelLost}, Case{"WorldPortalOpens", &Jingles::worldPortalOpens},
-        Case{"WorldMissionDone", &Jingles::worldMissionDone}, Case{"MenuCashReward", &Jingles::menuCashReward}),
+        Case{"WorldMissionDone", &Jingles::worldMissionDone},
+        Case{"WorldWeaponPickedUp", &Jingles::worldWeaponPickedUp},
+        Case{"WorldRingFlownThrough", &Jingles::worldRingFlownThrough},
+        Case{"WorldPhoneCall", &Jingles::worldPhoneCall}, Case{"WorldPhoneTeleport", &Jingles::worldPhoneTeleport},
+        Case{"MenuCashReward", &Jingles::menuCashReward}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
