@@ -33,8 +33,7 @@ void LevelManager::Start_Level(Object& car, int modeindex) {
         countCompletion();
     }
     completion_.reset();
-    // The courses share their ground, and an aborted one is still there.
-    takeDown();
+    // Or it would not burst again.
     showConfetti(false);
 
     levels = &listOf(modeindex);

@@ -83,7 +83,6 @@ void CarInteractionScripts::OnDoorButtonClick() {
     if (!hub().triggeredCar) hub().triggeredCar = hub().triggeredCar2;
     if (!hub().triggeredCar) return;
     hub().Fade->setActive(true);
-    hub().CarEnterBtn->setActive(false);
     hub().CarExitBtn->setActive(true);
     carTag = nameOf(*hub().triggeredCar);
     // A mission is driven, and "Heli02" would fly it as surely as "Heli01".
@@ -95,6 +94,7 @@ void CarInteractionScripts::OnDoorButtonClick() {
 Routine CarInteractionScripts::handOver(Ref<Object> parked, Pose noted) {
     const Hub::HandOverHold hold(hub());
     co_await waitRealSeconds(Hub::kHandOverSeconds);
+    hub().CarEnterBtn->setActive(false);
     if (Hub::inMission && !hub().carControl) {
         // Accepted while flying: he comes down first. What was in reach may since have been wrecked or taken away.
         const bool flying = bool(hub().heliModel);

@@ -64,10 +64,12 @@ TEST_F(Driving, ASecondPressDuringAHandOverIsIgnored) {
     parkBeside("RedCar");
     tap("CarEnterBtn");
     pass(1);
+    EXPECT_TRUE(hub().CarEnterBtn->active()) << "it goes at the hand-over, not at the press";
     CarInteractionScripts::instance->CarEnterFunc();
     hub().CarOutFunc();
     pass(5);
     EXPECT_TRUE(Hub::incar);
+    EXPECT_FALSE(hub().CarEnterBtn->active());
     EXPECT_EQ(world().allWithTag("PlayerCar").size(), 1);
 
     tap("CarExitBtn");

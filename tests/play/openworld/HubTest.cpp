@@ -1,4 +1,7 @@
+#include "openworld/zone/ZoneTrigger.h"
 #include "platform/kit/DamageReceiver.h"
+#include "platform/kit/Minimap.h"
+#include "platform/kit/Waypoint.h"
 #include "platform/render/Environment.h"
 #include "support/OpenWorldTest.h"
 
@@ -21,6 +24,21 @@ protected:
         play("frames 1");
     }
 };
+
+TEST_F(OpenWorldHub, OnlyTheSafeZoneHasAWaypointAndItHasNoOutlineOnTheMap) {
+    std::vector<std::string> waypoints, zoneMarkers;
+    for (const Object* root : world().roots()) {
+        for (const auto& waypoint : root->allInChildren<kit::Waypoint>(true))
+            waypoints.push_back(waypoint->object().name);
+        for (const auto& marker : root->allInChildren<kit::MapMarker>(true))
+            if (marker->object().isWithin(hub().ZoneController->object())) zoneMarkers.push_back(marker->object().name);
+    }
+    EXPECT_THAT(waypoints, testing::ElementsAre("ZoneWaypoint")) << "none over the robot or the portal";
+    EXPECT_THAT(zoneMarkers, testing::IsEmpty());
+    const Ref<Object> portal = hub().BrontarCube->findChild("Portal");
+    ASSERT_TRUE(portal);
+    EXPECT_FALSE(portal->findBelow("Marker")) << "no beacon over it";
+}
 
 TEST_F(OpenWorldHub, OffersAlternateAndNeverStack) {
     for (const int mode : {0, 1, 0}) {

@@ -104,10 +104,20 @@ TEST_F(Missions, AFallLeadsBackToTheStartOrToWhereTheLastBananaWasTaken) {
     const Vec3 pointAt = pointedAt.position();
     fallOffBackTo(level.StartPoint->position());
 
+    const auto shownTexts = [&] {
+        std::vector<std::string> texts;
+        const Json shown = play("ui");
+        for (const auto& widget : shown["widgets"])
+            if (widget.contains("text") && widget["name"] != "CarSpeedText")
+                texts.push_back(widget["name"].get<std::string>() + ": " + widget["text"].get<std::string>());
+        return texts;
+    };
+    const std::vector<std::string> before = shownTexts();
     const Pose beside{level.CheckPoints[0]->pointToWorld({3, 0, 0}), level.CheckPoints[0]->rotation()};
     hub().carControl->placeAt(beside);
     pass(0.2);
     EXPECT_FALSE(level.CheckPoints[0]->active());
+    EXPECT_EQ(shownTexts(), before) << "no count of the bananas";
     fallOffBackTo(beside.position);
     EXPECT_EQ(pointedAt.position(), pointAt) << "the arrow keeps to its one target";
 
@@ -128,7 +138,7 @@ TEST_F(Missions, ResumingAMissionBringsBackTheMap) {
     EXPECT_TRUE(hub().Map->active());
 }
 
-TEST_F(Missions, AnAbortLeadsHomeAndLeavesAHarmlessCourseUntilTheNextStart) {
+TEST_F(Missions, AnAbortLeadsHomeAndLeavesAHarmlessCourseThatTheOtherKindDoesNotMeet) {
     start(kRampMission);
     const LevelsData& aborted = *manager().standingLevel();
     tap("MainControllerOpenWorld.Abort_Mission");
@@ -141,7 +151,8 @@ TEST_F(Missions, AnAbortLeadsHomeAndLeavesAHarmlessCourseUntilTheNextStart) {
     EXPECT_FALSE(hub().CompletePanel->active());
 
     start(kParkingMission);
-    EXPECT_FALSE(aborted.Level->active());
+    EXPECT_TRUE(aborted.Level->active());
+    EXPECT_EQ(play("autoplay 150")["result"], "won") << "the ramp course left standing is out of the way";
 }
 
 TEST_F(Missions, AcceptedOnFootItGetsTheVehicleLastInReachUnlessThatWouldFly) {
@@ -205,10 +216,10 @@ TEST_F(Missions, SweepEveryCourseCanBeDrivenInATank) {
     }
 }
 
-TEST(CoursePlans, KeepWithinTheCourseGround) {
-    const Vec2 reach = layout::sizeOf(layout::kCourseGround) / 2.0f;
+TEST(CoursePlans, KeepWithinTheGroundOfTheirKind) {
     for (const int mode : {kRampMission, kParkingMission})
-        for (const auto& plan : openworld::coursePlans(mode))
+        for (const Vec2 reach = layout::sizeOf(layout::courseGround(mode)) / 2.0f;
+             const auto& plan : openworld::coursePlans(mode))
             for (const auto& station : plan.stations)
                 for (const Vec3& edge : {station.across(-station.width / 2), station.across(station.width / 2)})
                     ASSERT_TRUE(std::abs(edge.x) < reach.x && std::abs(edge.z) < reach.y && edge.y > 0) << plan.name;

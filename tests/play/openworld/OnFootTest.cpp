@@ -152,12 +152,21 @@ TEST_F(OnFootTest, SlotsFillOnceAndToggleTheirWeapon) {
     EXPECT_THAT(journal().entries(Channel::Log), Contains("Weapon collected: 3"));
 }
 
-TEST_F(OnFootTest, TheNoticeOfAWeaponStaysOutsideTheCar) {
+TEST_F(OnFootTest, APickupIsCollectedAndSwitchedOffWithoutANotice) {
+    const auto shownNames = [&] {
+        std::multiset<std::string> names;
+        const Json shown = play("ui");
+        for (const auto& widget : shown["widgets"]) names.insert(widget["name"].get<std::string>());
+        return names;
+    };
+    const std::multiset<std::string> before = shownNames();
     pickUp(0);
-    EXPECT_TRUE(onScreen("WeaponNotice"));
-    parkBeside("RedCar");
-    getIn();
-    EXPECT_FALSE(onScreen("WeaponNotice")) << "it would lie on the car's controls";
+    EXPECT_THAT(slots().collectedWeapons, testing::ElementsAre(1));
+    const std::multiset<std::string> after = shownNames();
+    std::vector<std::string> added;
+    std::ranges::set_difference(after, before, std::back_inserter(added));
+    EXPECT_THAT(added, testing::IsEmpty()) << "its slot was already in sight";
+    EXPECT_FALSE(world().findByName("WeaponPickups")->child(0).activeSelf());
 }
 
 TEST_F(OnFootTest, ABystanderFallsToOneShotAndComesBackForGood) {

@@ -166,13 +166,21 @@ TEST_F(Police, SendTheRobotAgainstTheMonsterAtTheFourthStar) {
     becomeTheMonster();
     earnStars(3);
     EXPECT_FALSE(manager().RobotAi->active());
+    const Vec3 standing = manager().RobotAi->position();
     earnStars(4);
+    play("frames 2");
+    EXPECT_LT(distance(manager().RobotAi->position(), standing), 1) << "it is switched on where it stands";
     Object& monster = Player_Controller::instance->object();
     bool struck = false;
     monster.get<kit::DamageReceiver>()->struck.subscribe(
         monster, [&](const kit::Blow& blow) { struck |= blow.attacker == manager().RobotAi; });
     waitUntil("the robot's first hit", [&] { return struck; });
     expectAllToChase(monster);
+
+    monster.setPosition(layout::on(layout::kAirport, -120, 40).position);
+    const Vec3 left = manager().RobotAi->position();
+    pass(1);
+    EXPECT_LT(distance(manager().RobotAi->position(), left), 20) << "it is not brought after him";
 
     manager().RobotAi->setPosition(monster.position() + monster.forward() * 6.0f);
     pass(1);

@@ -122,12 +122,14 @@ protected:
         putInTheWay(thing, camera);
         EXPECT_THAT(namesOf(hidersOf(camera)), testing::IsEmpty()) << "with " << thing.name << " in the way";
     }
+    /// Of those with a broad crown, not a poplar's.
     Object& nearestTree() {
+        constexpr float kBroadCrown = 4;
         Ref<Object> tree;
         const Vec3 from = hub().controlled().position();
         world().forEachActive([&](Object& each) {
-            if (each.name == "Tree" && (!tree || distance(each.position(), from) < distance(tree->position(), from)))
-                tree = each;
+            if (each.name != "Tree" || each.getInChildren<Model>()->bounds().size().x < kBroadCrown) return;
+            if (!tree || distance(each.position(), from) < distance(tree->position(), from)) tree = each;
         });
         return *tree;
     }

@@ -7,6 +7,7 @@
 #include "maplevels/monster/PlayerUserControls.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/missions/LevelManager.h"
+#include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Car.h"
 #include "smash/monster/Player_Controller.h"
 
@@ -128,6 +129,36 @@ public:
         waitUntil("the panel", [] { return hub().CompletePanel->active(); });
     }
 
+    void worldWeaponPickedUp() {
+        landInTheWorld();
+        hub().OnFootPlayer->setPosition(openworld::layout::weaponSpots().front().position);
+        wait(0.5);
+    }
+    void worldRingFlownThrough() {
+        landInTheWorld();
+        const Object& hero = *hub().OnFootPlayer;
+        world().spawn(world().resource(parkedPath("Heli01")), hero.position() + hero.right() * 3.0f, hero.rotation());
+        wait(0.3);
+        tap("CarEnterBtn");
+        waitUntil("the flight", [] { return hub().heliModel && hub().heliModel->active(); });
+        const Ref<Object> ring = world().findByName("Ring");
+        ASSERT_TRUE(ring);
+        hub().heliModel->setPosition(ring->position() - ring->forward() * 6.0f);
+        play("frames 2");
+        hub().heliModel->setPosition(ring->position());
+        wait(0.5);
+    }
+    void worldPhoneCall() {
+        landInTheWorld();
+        for (const char* widget : {"PhonePick", "DialApp", "Key1", "callbtn"}) tap(widget);
+        wait(2);
+    }
+    void worldPhoneTeleport() {
+        landInTheWorld();
+        for (const char* widget : {"PhonePick", "PlacesApp", "PhoneSetting.HomeF"}) tap(widget);
+        wait(1);
+    }
+
     void menuCashReward() {
         play("load MainScene\nwait 0.5");
         tap("FreeCash");
@@ -186,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}}, Case{"CityLevelLost", &Jingles::cityLevelLost},
         Case{"RunnerLevelWon", &Jingles::runnerLevelWon}, Case{"RunnerLevelLost", &Jingles::runnerLevelLost},
         Case{"WorldPortalOpens", &Jingles::worldPortalOpens}, Case{"WorldMissionDone", &Jingles::worldMissionDone},
+        Case{"WorldWeaponPickedUp", &Jingles::worldWeaponPickedUp, {}, {"WeaponPickup"}},
+        Case{"WorldRingFlownThrough", &Jingles::worldRingFlownThrough, {}, {"Star"}},
+        Case{"WorldPhoneCall", &Jingles::worldPhoneCall, {}, {"Phone"}},
+        Case{"WorldPhoneTeleport", &Jingles::worldPhoneTeleport, {}, {"Teleport"}},
         Case{"MenuCashReward", &Jingles::menuCashReward},
         Case{"CityMonsterRampages", &Jingles::cityMonsterRampages, {}, kMonsterSounds},
         Case{"CityMonsterDies", &Jingles::cityMonsterDies, {"Brontar_Rage"}, kMonsterSounds},

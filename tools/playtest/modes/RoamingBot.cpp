@@ -173,16 +173,19 @@ private:
         fingers.hold("WeoponControlScript.ShootBoolFire", foe_ != nullptr);
     }
 
-    /// The monster smashes whatever it walks into.
-    static void rampage(Fingers& fingers) {
-        constexpr float kSearchRadius = 120;
+    /// The monster smashes whatever it walks into. Held up by a car that waits for it to pass, it turns aside.
+    void rampage(Fingers& fingers) {
+        constexpr float kSearchRadius = 120, kDodgeDegrees = 100;
         if (!Player_Controller::instance) return; // The portal's timeline is still playing.
         const Object& monster = Player_Controller::instance->object();
         const auto standing = monster.world().use<Physics>().overlapSphere(monster.position(), kSearchRadius,
                                                                            {layerMask(layers::kBuildings)});
         const auto nearest = std::ranges::min_element(
             standing, {}, [&](const Ref<Collider>& each) { return awayFrom(each->object(), monster); });
-        if (nearest != standing.end()) steerMonster(monster, (*nearest)->object().position(), fingers);
+        if (nearest == standing.end()) return;
+        Vec3 way = (*nearest)->object().position() - monster.position();
+        if (headway_.dodging(monster.position(), now_)) way = aroundAxis(kUp, kDodgeDegrees * headway_.side()) * way;
+        steerMonster(monster, monster.position() + way, fingers);
     }
 
     Ref<Object> foe_, vehicle_, weapon_;

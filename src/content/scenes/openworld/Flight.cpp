@@ -161,10 +161,8 @@ void addRing(Object& parent, Pose pose) {
     ring.add<Model>(mesh).castsShadow = false;
     ring.add<Collider>(Shape::box({2 * kRadius, 2 * kRadius, 2})).setTrigger(true);
     Checkpoint& checkpoint = ring.add<Checkpoint>();
-    checkpoint.CheckpointActivated.subscribe(checkpoint, [&ring] {
-        AudioClipManager::playIfPresent("Star");
-        ring.world().spawn(art::pickupSparkle(2 * kRadius), ring.position());
-    });
+    checkpoint.CheckpointActivated.subscribe(
+        checkpoint, [&ring] { ring.world().spawn(art::pickupSparkle(2 * kRadius), ring.position()); });
 }
 
 /// A round of the town at the height at which a helicopter cruises. It shows only while one is flown.

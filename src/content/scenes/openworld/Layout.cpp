@@ -1,5 +1,7 @@
 #include "content/scenes/openworld/Layout.h"
 
+#include "openworld/missions/LevelManager.h"
+
 namespace brontar::openworld::layout {
 namespace {
 
@@ -22,6 +24,8 @@ bool isRoad(float column, float row) {
 }
 
 } // namespace
+
+const art::Site& courseGround(int mode) { return mode == kRampMission ? kRampGround : kParkingGround; }
 
 Vec3 centreOf(const art::Site& site) {
     return gridPoint(float(site.column) + float(site.columns) / 2, float(site.row) + float(site.rows) / 2) +
@@ -77,9 +81,9 @@ std::vector<Pose> weaponSpots() {
 }
 
 std::vector<Pose> missionZones() {
-    const float gate = -sizeOf(kCourseGround).x / 2 + 7;
-    return {on(kCentralPark, -42, 0, kWest), on(kCentralPark, 42, 0, kEast), on(kCourseGround, gate, -10, kEast),
-            on(kCourseGround, gate, 10, kEast)};
+    const float gate = -sizeOf(kRampGround).x / 2 + 7;
+    return {on(kCentralPark, -42, 0, kWest), on(kCentralPark, 42, 0, kEast), on(kRampGround, gate, 0, kEast),
+            on(kParkingGround, gate, 0, kEast)};
 }
 
 std::vector<Pose> helicopterSpots() {

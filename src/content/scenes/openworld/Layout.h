@@ -33,15 +33,19 @@ inline constexpr art::Site kPoliceStation{8, 4, 1, 1, art::Ground::Tarmac};
 inline constexpr art::Site kPetrolPump{9, 2, 1, 1, art::Ground::Tarmac};
 inline constexpr art::Site kCentralPark{6, 5, 2, 2, art::Ground::Park};
 inline constexpr art::Site kPortalSquare{6, 7, 1, 1, art::Ground::Plaza};
-/// Bare, level tarmac for the ramp and parking courses: 217 m along x and 158 m along z.
-inline constexpr art::Site kCourseGround{10, 5, 4, 3, art::Ground::Tarmac};
+/// Bare, level tarmac for the courses, 217 m along x and 158 m along z: one for the ramp courses and, across the road
+/// south of it, one for the parking courses, so that a course of the one kind never lies on one of the other.
+inline constexpr art::Site kRampGround{10, 5, 4, 3, art::Ground::Tarmac};
+inline constexpr art::Site kParkingGround{10, 2, 4, 3, art::Ground::Tarmac};
 inline constexpr std::array kCarParks{art::Site{4, 3, 1, 1, art::Ground::CarPark},
                                       art::Site{8, 1, 1, 1, art::Ground::CarPark},
                                       art::Site{10, 9, 1, 1, art::Ground::CarPark}};
-inline constexpr std::array kSites{kAirport,      kArmyBase,     kDockyard,      kFunfair,     kStation,
-                                   kMarket,       kHome,         kPoliceStation, kPetrolPump,  kCentralPark,
-                                   kPortalSquare, kCourseGround, kCarParks[0],   kCarParks[1], kCarParks[2]};
+inline constexpr std::array kSites{
+    kAirport,    kArmyBase,    kDockyard,     kFunfair,    kStation,       kMarket,      kHome,        kPoliceStation,
+    kPetrolPump, kCentralPark, kPortalSquare, kRampGround, kParkingGround, kCarParks[0], kCarParks[1], kCarParks[2]};
 
+/// The ground of a `MissionMode`'s courses.
+const art::Site& courseGround(int mode);
 /// The middle of a site, on its surface.
 Vec3 centreOf(const art::Site& site);
 /// In x and z, inside its pavement.
@@ -63,7 +67,7 @@ Pose portal();
 /// The first few of each are the nearest to the drop zone.
 std::vector<Pose> carSpots();
 std::vector<Pose> weaponSpots();
-/// Two by the park, then two at the gate of the course ground.
+/// Two by the park, then one at the gate of each course ground.
 std::vector<Pose> missionZones();
 /// Each has a helipad painted under it.
 std::vector<Pose> helicopterSpots();

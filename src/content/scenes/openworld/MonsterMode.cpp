@@ -58,8 +58,6 @@ Object& addPortal(Handles& handles) {
     Object& gate = portal.create("Gate");
     gate.add<Model>(ring.build());
     art::portalSwirl(2 * kPortalRadius).build(gate.create("Swirl", middle));
-    addWaypoint(handles, portal, widgets::Icon::Portal, widgets::kPurpleTone).height = 2 * kPortalRadius + 8;
-    smash::addMarker(gate, 2 * kPortalRadius + 4, 0.8f, palette::kViolet).setActive(true);
     sounds::addLoop(portal, sounds::kPortal, 0.6f, 60);
     return portal;
 }
@@ -67,8 +65,7 @@ Object& addPortal(Handles& handles) {
 /// Gives what holds the two messages.
 Object& addWarning(Handles& handles, Object& portal) {
     Object& notices = screen(*handles.hub.BrontarCube, "PortalNotices", kHudOrder + 1);
-    // Under the counters and no wider than they are, so that it leaves the score's stars in sight; above where the
-    // portal's waypoint can be.
+    // Under the counters and no wider than they are, so that it leaves the score's stars in sight.
     const Place place = at(kTopRight, {-108, -84}, {380, 70});
     auto& script = handles.scene.create("PortalScript").add<BrontorPortalScript>();
     script.portalBrontor = portal;
@@ -238,7 +235,6 @@ void addMonsterMode(Handles& handles) {
     const Pose spot{portal.position(), portal.rotation() * aroundAxis(kUp, 180)};
     hub.PortalTimeLine = trigger.PortalTimeLine = addTimeline(handles, trigger, spot);
     hub.PortalTimeLine->add<EnableDisableEvent>().OnEnableEvent = hide(addWarning(handles, portal));
-    hub.PortalTimeLine->add<Off_Obj>().Off = portal;
     hub.BrontorMode = trigger.BrontorMode = addRampage(handles, spot);
     addReturn(handles);
 }

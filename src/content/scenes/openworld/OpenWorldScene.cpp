@@ -85,9 +85,9 @@ void buildScene(Scene& scene) {
 
     const City city = addCity(handles);
 
-    Object& weaponNotices = addHero(handles);
+    addHero(handles);
     addMinimap(handles, city.map);
-    addWeaponPickups(handles, weaponNotices);
+    addWeaponPickups(handles);
     addPedestrians(handles, city.streets);
     addFence(scene);
     addOpeningPlane(handles);

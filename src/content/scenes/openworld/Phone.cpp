@@ -3,14 +3,12 @@
 #include "content/art/Portraits.h"
 #include "content/scenes/openworld/Layout.h"
 #include "content/scenes/openworld/VehicleTemplates.h"
-#include "content/sounds/Banks.h"
 #include "content/widgets/Widgets.h"
 #include "openworld/hub/MobileCamFollow.h"
 #include "openworld/hub/PhoneSetting.h"
 #include "openworld/hub/SmallComponents.h"
 #include "openworld/missions/BananaSpawner.h"
 #include "openworld/vehicles/CarNames.h"
-#include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
 
 namespace brontar::openworld {
@@ -92,12 +90,10 @@ ui::Place cell(int index, float top = kTitleHeight + 20) { return gridCell(index
 void addPlaces(Handles& handles, Phone& phone) {
     Object& page = addScreen(phone, kPlaces, "Places", "TAKE ME TO");
     Object& arrivals = handles.scene.create("Arrivals");
-    SoundSource& chime = sounds::addSource(arrivals);
-    chime.clip = sounds::kTeleport;
     const auto add = [&](Spot place, Ref<Object>& point, Icon which, const char* caption, Action teleport) {
         point = arrivals.create(caption).setPose(layout::arrival(place));
         addTile(page, caption, cell(int(place)), kTealTone, which, caption,
-                {std::move(teleport), action<&Phone::GoToLocation>(phone, *point), action<&SoundSource::play>(chime)});
+                {std::move(teleport), action<&Phone::GoToLocation>(phone, *point)});
     };
     add(Spot::FerrisWheel, phone.ferriswheelpos, Icon::FerrisWheel, "Big wheel", action<&Phone::FerrisWheel>(phone));
     add(Spot::Train, phone.trainpos, Icon::Train, "Train", action<&Phone::Train>(phone));
@@ -158,7 +154,6 @@ void addDialPad(Phone& phone) {
     Object& calling = addScreen(phone, kCalling, "calling", "CALLING");
     phone.calling = calling;
     calling.add<Disable_Me>(5.0f);
-    sounds::addLoop(calling, sounds::kPhone, 0.4f);
     pulse(icon(calling, "Icon", centred({150, 150}, {0, 60}), Icon::Phone), 0.1f);
     paragraph(calling, "Note", centred({320, 90}, {0, -80}), "Nobody picks up. They must have seen the monster.");
     phone.callbtn = button(page, "callbtn", gridCell(index + 1, 3, kKey, kTileGap, kKeysTop), kGreenTone, Icon::Phone,

@@ -281,7 +281,7 @@ art::FerrisWheelRig addSights(Plot& plot) {
     addArmyBase({plot, kArmyBase});
     addDockyard({plot, kDockyard});
     addBoats(plot);
-    addStuntPark({plot, kCourseGround});
+    for (const art::Site& ground : {kRampGround, kParkingGround}) addStuntPark({plot, ground});
     for (const Pose& pad : helicopterSpots()) plot.decor(art::propArt(Prop::Helipad), pad).setLocalScale({1, 0.8f, 1});
     return addFunfair({plot, kFunfair});
 }

@@ -25,7 +25,6 @@ constexpr float kFistX = -1.5f * kSlotPitch;
 /// DROP stands over the fist with its caption below it, the highest of the weapon keys.
 constexpr float kDropCaptionHeight = 32, kDropAboveBottom = kSlotsAboveBottom + kSlotSize + kDropCaptionHeight;
 /// The notice of a weapon just picked up keeps this far above DROP.
-constexpr float kNoticeGap = 12;
 
 void addHealthBar(Object& parent, kit::Character& character) {
     ui::Image& gauge = statBar(parent, "HealthImage", at(kTopLeft, {215, -24}, {240, 34}), kRedTone, Icon::Heart);
@@ -185,7 +184,7 @@ void addDiveDisplays(Object& parent, const Hero& hero, Pad& pad, Object& onTheGr
 
 } // namespace
 
-Object& addHeroControls(Handles& handles, const Hero& hero) {
+void addHeroControls(Handles& handles, const Hero& hero) {
     MainControllerOpenWorld& hub = handles.hub;
     Pad& pad = hero.root.add<Pad>();
     pad.character = hero.character;
@@ -207,9 +206,6 @@ Object& addHeroControls(Handles& handles, const Hero& hero) {
 
     handles.roamingHud.setActive(false);
     hub.UiDuringFly = {steering, landed, handles.roamingHud};
-    // Over the weapon keys, clear of DROP and of the aiming key on its right, whichever weapon is in hand.
-    return group(actions, "WeaponNotices",
-                 at(kBottomRight, {-200, kDropAboveBottom + kSlotSize + kNoticeGap}, {440, kSmallestControl}));
 }
 
 } // namespace brontar::openworld

@@ -115,7 +115,7 @@ Object& addCamera(Scene& scene, kit::Character& character) {
 
 } // namespace
 
-Object& addHero(Handles& handles) {
+void addHero(Handles& handles) {
     MainControllerOpenWorld& hub = handles.hub;
     Object& root = handles.scene.create("OnFootPlayer", layout::dropZone()).setLayer(layers::kPeople);
     root.tag = tags::kPlayer;
@@ -131,7 +131,7 @@ Object& addHero(Handles& handles) {
     hub.PlayerCamera = addCamera(handles.scene, character);
     hub.WindSound = sounds::addLoop(handles.scene.create("WindSound"), sounds::kWind).object();
     hub.WindSound->setActive(false);
-    return addHeroControls(handles, hero);
+    addHeroControls(handles, hero);
 }
 
 } // namespace brontar::openworld

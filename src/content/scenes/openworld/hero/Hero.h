@@ -34,12 +34,10 @@ struct Hero {
     kit::Parachute& parachute;
 };
 
-/// With his camera, controls and weapons, all switched off until he jumps. Gives the place among his controls for
-/// the notices of the weapons that he picks up: they come and go with him.
-Object& addHero(Handles& handles);
-Object& addHeroControls(Handles& handles, const Hero& hero);
-/// Each kind has its notice in `notices`, and one shows at a time.
-void addWeaponPickups(Handles& handles, Object& notices);
+/// With his camera, controls and weapons, all switched off until he jumps.
+void addHero(Handles& handles);
+void addHeroControls(Handles& handles, const Hero& hero);
+void addWeaponPickups(Handles& handles);
 void addFence(Scene& scene);
 void addOpeningPlane(Handles& handles);
 void addPedestrians(Handles& handles, const art::Streets& streets);

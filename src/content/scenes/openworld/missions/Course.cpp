@@ -67,7 +67,10 @@ public:
         addArch(line, true);
         // Tall, for a car that is still in the air.
         level.EndPoint = sensor(at("Finish", line), tags::kFinish, Shape::standingBox({line.width + 2, 9, 1}));
-        const Vec2 size = layout::sizeOf(layout::kCourseGround) + 2 * layout::kPitch;
+        // A block beyond the ground to the east and west, but only to the middle of the road to the north and south,
+        // which keeps it off the parking courses' ground.
+        const Vec2 size = layout::sizeOf(layout::kRampGround) +
+                          2.0f * Vec2(layout::kPitch, layout::kRoadWidth / 2 + layout::kPavementWidth);
         sensor(root_.create("FailZone"), tags::kLevelFail, Shape::standingBox({size.x, kFallenHeight, size.y}));
     }
 

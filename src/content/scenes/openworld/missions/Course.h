@@ -5,7 +5,7 @@
 
 namespace brontar::openworld {
 
-/// A new child of `ground`, which stands in the middle of the course ground. It starts switched off.
+/// A new child of `ground`, which stands in the middle of the mode's course ground. It starts switched off.
 LevelsData addCourse(Object& ground, int mode, std::size_t index);
 
 } // namespace brontar::openworld

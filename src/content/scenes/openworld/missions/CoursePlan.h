@@ -1,6 +1,6 @@
 // The layout of a mission's course, written down the way it is driven:
 //     CoursePlan("Hop", {-80, 3, 0}, 12, Edge::Rails).straight(30).banana().jump(6).straight(40).left(90, 20)
-// Places are in metres from the middle of the course ground. Every course sets off to the east.
+// Places are in metres from the middle of the ground of the course's kind. Every course sets off to the east.
 #pragma once
 
 #include "platform/core/Maths.h"

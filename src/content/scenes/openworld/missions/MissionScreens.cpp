@@ -14,7 +14,7 @@ using Hub = MainControllerOpenWorld;
 class LevelCaption : public Component {
 public:
     Ref<ui::Image> picture;
-    Ref<ui::Text> title, advice, bananas;
+    Ref<ui::Text> title, advice;
     /// It keeps the words that it was shown with.
     bool once = false;
 
@@ -33,8 +33,6 @@ private:
         if (advice)
             advice->setText(mode == kRampMission ? "Take the jumps at speed. Bananas save your place."
                                                  : "Mind the cones, and park in the green bay.");
-        const auto taken = std::ranges::count_if(level.CheckPoints, [](const auto& one) { return !one->activeSelf(); });
-        if (bananas) bananas->setText(toText(taken) + " / " + toText(level.CheckPoints.size()));
     }
 };
 
@@ -91,11 +89,10 @@ void addDrivingDisplay(Handles& handles) {
     roundButton(display, "Abort", at(kTopRight, {-18, -106}, {76, 76}), kRedTone, Icon::Exit,
                 action<&Hub::Abort_Mission>(hub), "QUIT");
     // Below the minimap, which a resume brings back.
-    Object& box = plate(display, "Mission", at(kTopLeft, {20, -206}, {182, 182}));
+    Object& box = plate(display, "Mission", at(kTopLeft, {20, -206}, {182, 140}));
     auto& caption = box.add<LevelCaption>();
     caption.picture = icon(box, "Picture", at(kTop, {0, -8}, {60, 60}), Icon::Ramp);
     caption.title = paragraph(box, "MissionLevel", at(kTop, {0, -68}, {174, 62}), "", kSmallestText);
-    caption.bananas = label(box, "MissionBananas", at(kBottom, {0, 8}, {150, 38}), "", 30, kCentre, kGoldText);
 }
 
 void addCompletePanel(Handles& handles) {

@@ -94,23 +94,28 @@ Object& addConfetti(Object& parent) {
     return confetti;
 }
 
+/// Each kind of course on its own ground.
 void addCourses(Handles& handles) {
-    Object& ground = handles.scene.create("LevelManager", layout::centreOf(layout::kCourseGround));
-    auto& manager = ground.add<LevelManager>();
+    Object& levels = handles.scene.create("LevelManager", layout::centreOf(layout::kRampGround));
+    auto& manager = levels.add<LevelManager>();
     handles.hub.levelManager = manager;
-    for (const int mode : {kRampMission, kParkingMission})
+    for (const int mode : {kRampMission, kParkingMission}) {
+        Object& ground = handles.scene.create(mode == kRampMission ? "RampGround" : "ParkingGround",
+                                              layout::centreOf(layout::courseGround(mode)));
         for (std::size_t index = 0; index < coursePlans(mode).size(); ++index)
             (mode == kRampMission ? manager.RampLevels : manager.ParkingLevels)
                 .push_back(addCourse(ground, mode, index));
-    manager.Confettie = {addConfetti(ground)};
+    }
+    manager.Confettie = {addConfetti(levels)};
 }
 
-/// It hangs over every driven car, but shows only while the abort button does. It points to the middle of the ground
-/// that the courses share.
+/// It hangs over every driven car, but shows only while the abort button does. It points to the middle of the road
+/// between the two course grounds.
 void addArrow(Handles& handles) {
     constexpr float kAboveRoad = 2.5f;
     MainControllerOpenWorld& hub = handles.hub;
-    Object& target = handles.scene.create("ArrowTarget", layout::centreOf(layout::kCourseGround) + kUp * kAboveRoad);
+    const Vec3 between = (layout::centreOf(layout::kRampGround) + layout::centreOf(layout::kParkingGround)) / 2.0f;
+    Object& target = handles.scene.create("ArrowTarget", between + kUp * kAboveRoad);
     hub.carArrow = handles.scene.create("carArrow");
     hub.carArrow->add<ArrowController>().target = target;
     Object& model = addGuideArrow(*hub.carArrow, palette::kSunflower).setLocalScale(0.6f);

@@ -6,6 +6,7 @@
 #include "content/widgets/Widgets.h"
 #include "frame/Layers.h"
 #include "openworld/hub/SmallComponents.h"
+#include "openworld/hub/Viewpoints.h"
 #include "openworld/missions/CarArrow.h"
 #include "openworld/zone/ZoneTrigger.h"
 #include "openworld/zone/ZoneVisuals.h"
@@ -22,7 +23,7 @@ constexpr float kShrinkSeconds = 600;
 /// At first it takes in the town's farthest corner, and at last the central park with the roads round it.
 constexpr float kFirstDiameter = 1320, kLastDiameter = 150;
 constexpr float kWallHeight = 90, kCubesHeight = 30, kHaloHeight = 60;
-constexpr int kWallSides = 96, kMapDots = 120;
+constexpr int kWallSides = 96;
 constexpr Color kZoneBlue = rgb(0x2FB8FF);
 
 /// In the zone's own space: 1 across and standing along z. It fades out upwards.
@@ -76,13 +77,6 @@ Model& addWall(Object& zone) {
     return wall;
 }
 
-void addMapOutline(Object& zone) {
-    for (int dot = 0; dot < kMapDots; ++dot) {
-        const Vec3 place = aroundAxis(kForward, 360.0f * float(dot) / kMapDots) * kRight * 0.5f;
-        addMapMarker(zone.create("MapDot", place), Icon::None, kZoneBlue).size = 9;
-    }
-}
-
 /// A ring in the sky over the ground that stays safe. It closes as the time runs out.
 void addHalo(Object& zone, Object& centre) {
     constexpr float kInner = 0.94f;
@@ -123,14 +117,14 @@ void addWarnings(Handles& handles, ZoneTrigger& zone) {
     zone.warning_Text->add<Disable_Me>(4.0f);
 }
 
-/// One over the player's head, and a waypoint on the middle.
+/// One over the player's head, and a waypoint on the middle, which a dead player no longer sees.
 void addGuideArrows(Handles& handles, ZoneTrigger& zone, Object& centre) {
     Object& arrow = handles.hub.TrafficMid->create("ZoneArrow", kUp * 2.7f);
     arrow.add<ArrowController>().target = centre;
     addGuideArrow(arrow, kZoneBlue).setLocalScale(0.5f);
     Object& goal = centre.create("ZoneWaypoint");
-    // On a ring inside the portal's, which lies the same way from most of the town.
     addWaypoint(handles, goal, Icon::Shield, kBlueTone).reach = {0.4f, 0.2f};
+    handles.hub.wastedPanel->add<Off_Obj>().Off = goal;
     zone.arrow_guide = {arrow, goal};
     for (const auto& guide : zone.arrow_guide) guide->setActive(false);
 }
@@ -147,7 +141,6 @@ void addSafeZone(Handles& handles) {
     zone.shrinkDuration = kShrinkSeconds;
     zone.targetScaleXZ = kLastDiameter;
     zone.targetRenderer = addWall(root);
-    addMapOutline(root);
     root.setLayer(layers::kSafeZone);
     root.world().use<Physics>().setLayerMeetsOnly(layers::kSafeZone,
                                                   layerMask(layers::kPeople, layers::kVehicles, layers::kMonster));

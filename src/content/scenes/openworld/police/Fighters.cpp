@@ -16,7 +16,6 @@
 #include "openworld/police/PoliceManAI.h"
 #include "openworld/police/PoliceManKickStart.h"
 #include "openworld/police/PoliceManager.h"
-#include "openworld/police/PoliceRobot.h"
 #include "openworld/police/WantedCaller.h"
 #include "platform/audio/Audio.h"
 #include "platform/kit/Launcher.h"
@@ -216,7 +215,6 @@ void buildPoliceRobot(Object& root) {
     DamageManager& armour = root.add<DamageManager>();
     armour.HP = 600;
     armour.Effect = art::explosion(3 * kRobotScale);
-    root.add<PoliceRobot>();
 }
 
 } // namespace brontar::openworld

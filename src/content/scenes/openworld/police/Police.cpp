@@ -20,7 +20,6 @@ using namespace widgets;
 
 /// A spawner's first car leaves almost at once; after that the player gets a breather between cars.
 constexpr float kFirstCarSeconds = 2, kSecondsBetweenCars = 35;
-constexpr float kRobotMarkerHeight = 23;
 constexpr int kEnemyVariants = 4;
 
 void addPointsBar(Handles& handles) {
@@ -94,7 +93,6 @@ void addPolice(Handles& handles) {
 
     manager.RobotAi = police.create("PoliceRobot");
     buildPoliceRobot(*manager.RobotAi);
-    addWaypoint(handles, manager.RobotAi->create("Overhead", kUp * kRobotMarkerHeight), Icon::Police, kBlueTone);
     manager.RobotAi->setActive(false);
 }
 
