@@ -181,7 +181,8 @@ TEST_F(OnFootTest, APunchFellsAPasserBy) {
     const Ref<kit::Pedestrian> victim = world().first<kit::Pedestrian>();
     hero().setPosition(victim->object().pointToWorld(kForward));
     attack(0.5);
-    EXPECT_TRUE(victim->dead());
+    // The fist takes the nearest, who may be another in the crowd by then.
+    EXPECT_EQ(std::ranges::count_if(world().all<kit::Pedestrian>(), [](const auto& one) { return one->dead(); }), 1);
     EXPECT_THAT(journal().entries(Channel::Log), Contains("Pedestrian Hitttttttttttt"));
 }
 
