@@ -1,5 +1,6 @@
 #include "openworld/combat/DamageManager.h"
 #include "openworld/hub/Scenery.h"
+#include "openworld/onfoot/NPCHealthManager.h"
 #include "openworld/police/PoliceManager.h"
 #include "openworld/vehicles/CarInteractionScripts.h"
 #include "platform/kit/Car.h"
@@ -72,6 +73,17 @@ TEST_F(Driving, ATanksTrackScrollsATenthOfATurnForEachMetre) {
     const float metres = distance(hub().controlled().position(), from), turned = track.leftOffset - offset;
     ASSERT_GT(metres, 1);
     EXPECT_NEAR(turned - std::floor(turned), 0.1f * metres, 0.02f);
+}
+
+TEST_F(Driving, ACarRunsThroughABystanderWhoStandsAtTheSights) {
+    parkBeside("RedCar");
+    getIn();
+    const Object& car = hub().controlled();
+    const Ref<NPCHealthManager> bystander = world().first<NPCHealthManager>();
+    bystander->object().setPosition(car.position() + car.forward() * 12.0f);
+    play("press Accelerate\nwait 3\nrelease Accelerate");
+    ASSERT_GT(dot(car.position() - bystander->object().position(), car.forward()), 2) << "the car went by him";
+    EXPECT_FALSE(bystander->Dead);
 }
 
 TEST_F(Driving, ASecondPressDuringAHandOverIsIgnored) {
