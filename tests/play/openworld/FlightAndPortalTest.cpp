@@ -1,3 +1,4 @@
+#include "content/scenes/openworld/Ammunition.h"
 #include "openworld/hub/Scenery.h"
 #include "openworld/police/PoliceAISpawner.h"
 #include "openworld/vehicles/EnemyPlane.h"
@@ -80,6 +81,20 @@ TEST_F(OpenWorldTest, TheFullEngineClimbsToWhereTheLiftMatchesTheWeightAndTheSti
     const float speed = length(flat(helicopter->get<Body>()->velocity()));
     EXPECT_GT(speed, 7);
     EXPECT_LT(speed, 12);
+}
+
+TEST_F(OpenWorldTest, AShotThatStrikesItInTheAirLeavesItsStickWorking) {
+    goToOpenGround();
+    parkBeside("Heli01");
+    getIn();
+    const Ref<Object> helicopter = hub().heliModel;
+    play("drag HeliSlider 1\n wait 0.2\n release HeliSlider\n wait 8");
+    world().spawn(openworld::bullet(), helicopter->position() + kUp * 1.5f + helicopter->forward() * 10.0f,
+                  facing(-helicopter->forward()));
+    pass(0.5);
+    const Vec3 struck = helicopter->position();
+    play("drag HeliStick 0 1\n wait 3");
+    EXPECT_GT(length(flat(helicopter->position() - struck)), 5);
 }
 
 TEST_F(OpenWorldTest, TheAirportKeepsThreePlanesInTheAir) {
