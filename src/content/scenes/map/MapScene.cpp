@@ -142,7 +142,7 @@ void buildMap(Scene& scene, const LevelTable& table) {
     addSoundToggle(*map.lvlSel, at(kBottomLeft, {104, kAboveAdStrip}, Vec2(kSmallestControl)));
     addMainPanel(windows, map, menu);
     addTools(map, menu, daily, monsters);
-    clickThroughMapBank(scene);
+    clickInWindows(scene);
 }
 
 } // namespace brontar::maplevels
