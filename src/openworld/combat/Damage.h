@@ -1,4 +1,5 @@
-// What the open world's projectiles do to vehicles, buildings and planes. People take theirs from the kit.
+// What the open world's projectiles do to vehicles, buildings and planes. The placed people and the officers go by a
+// projectile's tag; the kit's characters feel the blow of one that strikes them, and the burst of a tank's shell.
 #pragma once
 
 #include "platform/audio/SoundClip.h"

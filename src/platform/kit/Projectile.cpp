@@ -60,8 +60,12 @@ std::vector<RayHit> Projectile::hitsAlong(Vec3 from, Vec3 travel) {
 
 void Projectile::meet(const RayHit& touched) {
     const bool stops = !touched.collider->isTrigger() || touched.object().get<DamageReceiver>();
-    use<Physics>().announceEnter(*form_, touched, velocity_);
-    if (stops) detonate(touched);
+    Physics& physics = use<Physics>();
+    physics.announceEnter(*form_, touched, velocity_);
+    if (!stops) return;
+    detonate(touched);
+    // It is gone, so their contact is over; a helicopter that it struck would otherwise think itself landed.
+    physics.announceLeave(*form_, touched, velocity_);
 }
 
 void Projectile::detonate(const RayHit& touched) {

@@ -1,6 +1,7 @@
 // A bullet, shell or missile. It needs no body or collider: it sweeps its path in each step, so it never passes
 // through a wall, and meets what its object's layer meets. Whatever it touches gets an ordinary `onContactEnter` or
-// `onTriggerEnter` that names the projectile's object, and so do the projectile's own components.
+// `onTriggerEnter` that names the projectile's object, and so do the projectile's own components; where it stops,
+// the leave follows at once.
 #pragma once
 
 #include "platform/audio/SoundClip.h"

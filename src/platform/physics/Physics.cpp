@@ -64,6 +64,10 @@ void Physics::announceEnter(Collider& moving, const RayHit& hit, Vec3 velocity) 
     physics::announceEnter({hit.object(), *hit.collider, moving, hit.point, hit.normal, -velocity});
 }
 
+void Physics::announceLeave(Collider& moving, const RayHit& hit, Vec3 velocity) {
+    physics::announceLeave({hit.object(), *hit.collider, moving, hit.point, hit.normal, -velocity});
+}
+
 void Physics::ignorePair(Collider& a, Collider& b, bool ignore) {
     if ((std::ranges::find(a.ignored_, Ref(b)) != a.ignored_.end()) == ignore) return;
     for (auto [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {

@@ -63,6 +63,8 @@ public:
 
     /// For things that find their own way by sweeps: raises contact or trigger enter on both sides, at once.
     void announceEnter(Collider& moving, const RayHit& hit, Vec3 velocity);
+    /// And the leave that follows, once it has gone.
+    void announceLeave(Collider& moving, const RayHit& hit, Vec3 velocity);
 
     /// The two neither collide nor trigger each other, for as long as they exist.
     void ignorePair(Collider& a, Collider& b, bool ignore = true);

@@ -93,7 +93,6 @@ TEST_F(PatrolTest, AnOfficerFreesHisPlaceOnceHoweverHeDies) {
     const std::pair<const char*, std::function<void(Object&)>> deaths[]{
         {"shot", touch(tags::kBullet)},
         {"run over", touch(tags::kDrivenVehicle)},
-        {"punched", [&](Object& officer) { kit::strike(officer, {.damage = 1, .attacker = suspect}); }},
         {"blown up", [](Object& officer) { officer.setActive(false); }},
         {"destroyed", [](Object& officer) { officer.destroy(); }}};
     for (const auto& [how, kill] : deaths) {
@@ -112,15 +111,27 @@ TEST_F(PatrolTest, AnOfficerFreesHisPlaceOnceHoweverHeDies) {
 
 TEST_F(PatrolTest, OnlyABulletOrADrivenCarFellsAnOfficerAndHisFallCountsNoKill) {
     const PoliceManager& wanted = world.create("Wanted").add<PoliceManager>();
-    const std::pair<const char*, bool> touches[]{
-        {tags::kBullet, true}, {tags::kDrivenVehicle, true}, {tags::kBrontar, false}};
-    for (const auto& [tag, fells] : touches) {
-        SCOPED_TRACE(tag);
+    const auto touch = [&](const char* tag) {
+        return [&, tag](Object& officer) {
+            Object& thing = world.create("Thing", officer.position() + Vec3(0, 1, -2));
+            thing.tag = tag;
+            thing.add<kit::Projectile>();
+        };
+    };
+    const std::tuple<const char*, std::function<void(Object&)>, bool> hits[]{
+        {"shot", touch(tags::kBullet), true},
+        {"run over", touch(tags::kDrivenVehicle), true},
+        {"punched", [&](Object& officer) { kit::strike(officer, {.damage = 1, .attacker = suspect}); }, false},
+        {"caught in a blast",
+         [&](Object& officer) {
+             kit::explode(world, {officer.position(), 5, 100, 9, suspect});
+         },
+         false}};
+    for (const auto& [how, hit, fells] : hits) {
+        SCOPED_TRACE(how);
         spawner.time = spawner.SpawnDelay = 1000;
         PoliceManAI& officer = awaitOfficer();
-        Object& thing = world.create("Thing", officer.object().position() + Vec3(0, 1, -2));
-        thing.tag = tag;
-        thing.add<kit::Projectile>();
+        hit(officer.object());
         runFrames(5);
         EXPECT_EQ(officer.dead(), fells);
         EXPECT_EQ(wanted.killCount, 0);

@@ -1,4 +1,6 @@
 #include "openworld/combat/DamageManager.h"
+#include "openworld/hub/Scenery.h"
+#include "openworld/onfoot/NPCHealthManager.h"
 #include "openworld/police/PoliceManager.h"
 #include "openworld/vehicles/CarInteractionScripts.h"
 #include "platform/kit/Car.h"
@@ -59,6 +61,30 @@ TEST_P(EveryGroundVehicle, IsEnteredFiredDrivenAndLeft) {
 INSTANTIATE_TEST_SUITE_P(, EveryGroundVehicle,
                          testing::Values("PolicCar01", "RedCar", "BlueCar02", "YellowCar", "WhiteCar", "GreenCar",
                                          "BlackCar", "Tank01", "Tank02"));
+
+TEST_F(Driving, ATanksTrackScrollsATenthOfATurnForEachMetre) {
+    parkBeside("Tank01");
+    getIn();
+    play("press Accelerate\nwait 2");
+    const TankChainAnimation& track = *hub().controlled().getInChildren<TankChainAnimation>();
+    const Vec3 from = hub().controlled().position();
+    const float offset = track.leftOffset;
+    play("wait 0.2");
+    const float metres = distance(hub().controlled().position(), from), turned = track.leftOffset - offset;
+    ASSERT_GT(metres, 1);
+    EXPECT_NEAR(turned - std::floor(turned), 0.1f * metres, 0.02f);
+}
+
+TEST_F(Driving, ACarRunsThroughABystanderWhoStandsAtTheSights) {
+    parkBeside("RedCar");
+    getIn();
+    const Object& car = hub().controlled();
+    const Ref<NPCHealthManager> bystander = world().first<NPCHealthManager>();
+    bystander->object().setPosition(car.position() + car.forward() * 12.0f);
+    play("press Accelerate\nwait 3\nrelease Accelerate");
+    ASSERT_GT(dot(car.position() - bystander->object().position(), car.forward()), 2) << "the car went by him";
+    EXPECT_FALSE(bystander->Dead);
+}
 
 TEST_F(Driving, ASecondPressDuringAHandOverIsIgnored) {
     parkBeside("RedCar");

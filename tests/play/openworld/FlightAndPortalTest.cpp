@@ -1,3 +1,4 @@
+#include "content/scenes/openworld/Ammunition.h"
 #include "openworld/Tags.h"
 #include "openworld/combat/EnemySpawner.h"
 #include "openworld/hub/Scenery.h"
@@ -5,10 +6,12 @@
 #include "openworld/police/PoliceManager.h"
 #include "openworld/vehicles/EnemyPlane.h"
 #include "openworld/vehicles/HelicopterController.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/kit/Car.h"
 #include "platform/kit/Character.h"
 #include "platform/kit/DamageReceiver.h"
 #include "platform/kit/Minimap.h"
+#include "platform/physics/Body.h"
 #include "platform/ui/Slider.h"
 #include "smash/citysmash/GamePlay_Handler.h"
 #include "smash/monster/Player_Controller.h"
@@ -54,7 +57,7 @@ TEST_P(EveryHelicopter, IsEnteredFlownFiredLandedAndLeft) {
         },
         8);
     waitUntil(
-        "100 m", [&] { return length(flat(helicopter->position() - start)) > 100; }, 10);
+        "100 m", [&] { return length(flat(helicopter->position() - start)) > 100; }, 15);
 
     play("release Fire\n release HeliStick\n drag HeliSlider 0");
     waitUntil("the landing", [&] { return flight.IsOnGround; });
@@ -66,6 +69,43 @@ TEST_P(EveryHelicopter, IsEnteredFlownFiredLandedAndLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flight, EveryHelicopter, testing::Values("Heli01", "Heli02"));
+
+TEST_F(OpenWorldTest, TheFullEngineClimbsToWhereTheLiftMatchesTheWeightAndTheStickCruisesSlowly) {
+    goToOpenGround();
+    parkBeside("Heli01");
+    getIn();
+    const Ref<Object> helicopter = hub().heliModel;
+    const SoundSource& rotor = *helicopter->get<HelicopterController>()->HelicopterSound;
+    const Vec3 start = helicopter->position();
+    const float idleVolume = rotor.volume;
+    play("drag HeliSlider 1\n wait 0.2\n release HeliSlider\n wait 30");
+    // The lift fades with height: at full engine it holds the weight a third of the way below the fading height.
+    EXPECT_GT(helicopter->position().y - start.y, 150);
+    EXPECT_EQ(rotor.volume, idleVolume) << "the engine sets the rotor's pitch alone";
+    play("drag HeliStick 0 1\n wait 10");
+    const float speed = length(flat(helicopter->get<Body>()->velocity()));
+    EXPECT_GT(speed, 7);
+    EXPECT_LT(speed, 12);
+}
+
+TEST_F(OpenWorldTest, AShotThatStrikesItInTheAirLeavesItsStickWorking) {
+    goToOpenGround();
+    parkBeside("Heli01");
+    getIn();
+    const Ref<Object> helicopter = hub().heliModel;
+    play("drag HeliSlider 1\n wait 0.2\n release HeliSlider\n wait 8");
+    world().spawn(openworld::bullet(), helicopter->position() + kUp * 1.5f + helicopter->forward() * 10.0f,
+                  facing(-helicopter->forward()));
+    pass(0.5);
+    const Vec3 struck = helicopter->position();
+    play("drag HeliStick 0 1\n wait 3");
+    EXPECT_GT(length(flat(helicopter->position() - struck)), 5);
+}
+
+TEST_F(OpenWorldTest, TheAirportKeepsThreePlanesInTheAir) {
+    pass(3);
+    EXPECT_EQ(world().all<EnemyDamageSimple>().size(), 3u);
+}
 
 TEST_F(OpenWorldTest, AVehicleOrderedFromAHelicopterArrivesClearOfIt) {
     goToOpenGround();

@@ -186,11 +186,21 @@ TEST_F(OnFootTest, ABystanderFallsToOneShotAndComesBackForGood) {
     EXPECT_TRUE(bystander->object().active() && bystander->Dead);
 }
 
+TEST_F(OnFootTest, ABystanderShrugsOffAPunch) {
+    const Ref<NPCHealthManager> bystander = world().first<NPCHealthManager>();
+    const Vec3 place = bystander->object().position();
+    standAt(place - kForward * 0.9f, place);
+    attack(2);
+    EXPECT_EQ(bystander->health, 100);
+    EXPECT_FALSE(bystander->Dead);
+}
+
 TEST_F(OnFootTest, APunchFellsAPasserBy) {
     const Ref<kit::Pedestrian> victim = world().first<kit::Pedestrian>();
     hero().setPosition(victim->object().pointToWorld(kForward));
     attack(0.5);
-    EXPECT_TRUE(victim->dead());
+    // The fist takes the nearest, who may be another in the crowd by then.
+    EXPECT_EQ(std::ranges::count_if(world().all<kit::Pedestrian>(), [](const auto& one) { return one->dead(); }), 1);
     EXPECT_THAT(journal().entries(Channel::Log), Contains("Pedestrian Hitttttttttttt"));
 }
 

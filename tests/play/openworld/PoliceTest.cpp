@@ -121,8 +121,12 @@ TEST_F(Police, EnemiesHurtThePlayerSlowlyAndCanBeShot) {
     EXPECT_EQ(health(), 100) << "they give him a moment";
     pass(15);
     EXPECT_THAT(health(), testing::AllOf(testing::Lt(100), testing::Gt(65)));
-    for (const auto& enemy : std::vector(EnemySpawner::Instance->activeEnemies))
+    for (const auto& enemy : std::vector(EnemySpawner::Instance->activeEnemies)) {
+        // Where the camera looks at him already, since an armed hero turns to where it looks.
+        const Vec3 view = normalized(flat(hub().PlayerCamera->forward()));
+        hero().setPosition(enemy->position() - view * 6.0f);
         fight(*enemy, [&] { return enemy->get<EnemyAI>()->dead(); });
+    }
     EXPECT_EQ(textOf("Kill_Count"), "2");
 }
 

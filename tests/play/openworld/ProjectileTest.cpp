@@ -1,7 +1,10 @@
 #include "platform/kit/Projectile.h"
 #include "content/scenes/openworld/Ammunition.h"
+#include "content/scenes/openworld/police/Fighters.h"
 #include "openworld/combat/Damage.h"
 #include "openworld/combat/DamageManager.h"
+#include "openworld/onfoot/NPCHealthManager.h"
+#include "openworld/police/PoliceManAI.h"
 #include "platform/physics/Collider.h"
 #include "support/OpenWorldTest.h"
 
@@ -51,6 +54,22 @@ TEST_F(Projectiles, HurtByTheTagOfWhatTheyHit) {
         neighbour.object().destroy();
         pass(0.1);
     }
+}
+
+TEST_F(Projectiles, ARocketIntoATreeHurtsNobodyBesideIt) {
+    Object& tree = world().create("Tree", kRange + kForward * 10.0f);
+    tree.tag = "Tree";
+    tree.add<Collider>(Shape::box(kOne));
+    const Vec3 feet = kRange + kForward * 9.5f - kUp * 0.9f;
+    const Ref<NPCHealthManager> bystander = world().first<NPCHealthManager>();
+    bystander->object().setPosition(feet + kRight * 1.2f);
+    Object& officer = world().spawn(openworld::policeOfficer(), feet - kRight * 1.2f);
+    // As once he is out of his car.
+    officer.get<Collider>()->setEnabled(true);
+    world().spawn(openworld::rocket(), kRange);
+    pass(0.5);
+    EXPECT_FALSE(bystander->Dead);
+    EXPECT_FALSE(officer.get<PoliceManAI>()->dead());
 }
 
 TEST_F(Projectiles, AFuseCountsFromItsLaunchOnlyWhenItsShooterHasABody) {

@@ -1,7 +1,9 @@
 #include "openworld/missions/BananaSpawner.h"
 #include "openworld/zone/ZoneTrigger.h"
 #include "platform/kit/Character.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Model.h"
+#include "platform/ui/Inspection.h"
 #include "support/OpenWorldTest.h"
 
 namespace brontar {
@@ -79,8 +81,9 @@ TEST_F(IdleBananas, ARowIsLaidOnceForEachLongRest) {
     EXPECT_THAT(spawner.activebananas, testing::IsEmpty());
     pass(2);
     ASSERT_GE(spawner.activebananas.size(), 3u);
+    const Vec3 row = normalized(flat(hub().PlayerCamera->forward()));
     for (const auto& banana : spawner.activebananas) {
-        EXPECT_NEAR(distance(banana->position(), hero().position()), spawner.spawnDistance, 0.7f);
+        EXPECT_NEAR(dot(banana->position() - hero().position(), row), 2, 0.3f) << "two metres ahead";
         EXPECT_NEAR(banana->position().y, hero().position().y + 0.2f, 0.1f);
         for (const auto& other : spawner.activebananas)
             EXPECT_TRUE(other == banana || distance(other->position(), banana->position()) >= 0.6f);
@@ -92,7 +95,32 @@ TEST_F(IdleBananas, ARowIsLaidOnceForEachLongRest) {
     walk();
     pass(2);
     EXPECT_GT(distance(spawner.pool[0]->position(), first), 3);
-    EXPECT_FALSE(onScreen("BananaDebug"));
+    EXPECT_THAT(journal().entries(Channel::Log), testing::Contains("[BananaSpawner] Pool warmed with 5 bananas."));
+}
+
+TEST_F(IdleBananas, TheRowLiesOnWhateverStandsUnderIt) {
+    goToOpenGround();
+    pass(0.5);
+    const Vec3 ahead = normalized(flat(hub().PlayerCamera->forward()));
+    Object& deck = world().create("Deck", hero().position() + ahead * 2.5f);
+    deck.add<Collider>(Shape::standingBox({8, 0.5f, 2}));
+    deck.setRotation(facing(ahead));
+    pass(11);
+    const BananaSpawner& spawner = *world().first<BananaSpawner>();
+    ASSERT_FALSE(spawner.activebananas.empty());
+    for (const auto& banana : spawner.activebananas) EXPECT_NEAR(banana->position().y, deck.position().y + 0.7f, 0.1f);
+}
+
+TEST_F(IdleBananas, TheDebugPanelStandsInTheCornerOrJustBelowTheMap) {
+    const auto rectOf = [this](const std::string& name) { return ui::findWidgets(world(), name).at(0).rect; };
+    pass(0.5);
+    const ui::PixelRect panel = rectOf("BananaDebug"), minimap = rectOf("Minimap");
+    EXPECT_EQ(panel.x, 10);
+    EXPECT_NEAR(panel.y, minimap.y + minimap.h, 10) << "the map holds the corner";
+    EXPECT_EQ(textOf("Title"), "Banana Spawner");
+    hub().Map->setActive(false);
+    pass(0.5);
+    EXPECT_EQ(rectOf("BananaDebug").y, 10);
 }
 
 } // namespace

@@ -41,9 +41,9 @@ Template blast() {
             }};
 }
 
+/// What it does is up to the damage rules, by the tag of what it meets; only the one that it strikes feels the blow.
 void addWarhead(kit::Projectile& flight) {
     flight.damage = kBlastDamage;
-    flight.blastRadius = kBlastRadius;
     flight.radius = 0.25f;
     Damage& rules = flight.object().add<Damage>();
     rules.DamageBase::Damage = kBlastDamage;
@@ -97,6 +97,8 @@ Template tankShell() {
                 flight.gravityScale = 0.3f;
                 root.add<TankShell>();
                 addWarhead(flight);
+                // The tank's own shell bursts wherever it stops, and hurts all around.
+                flight.blastRadius = kBlastRadius;
                 addTracer(root, 4, 0.45f);
             }};
 }

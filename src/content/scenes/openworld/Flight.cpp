@@ -27,10 +27,8 @@ namespace {
 
 using namespace widgets;
 
-/// With this the full engine cruises just above the tallest roofs.
-constexpr float kLiftFadesAt = 155;
 /// The guns point up by as much as half the nose's dip at speed, so that they are of use both fast and hovering.
-constexpr float kGunElevation = 6;
+constexpr float kGunElevation = 10;
 
 /// Spins the rotors with the engine.
 class Rotors : public Component {
@@ -44,7 +42,6 @@ public:
         const HelicopterController& flight = *object().get<HelicopterController>();
         const float share = blend(0.15f, 1.0f, 2 * flight.EngineForce() / flight.MaxEngineForce);
         for (std::size_t i = 0; i < spinners.size(); ++i) spinners[i]->degreesPerSecond = fullSpeeds_[i] * share;
-        flight.HelicopterSound->volume = 0.55f * share;
     }
 
 private:
@@ -99,14 +96,7 @@ void buildHelicopter(Object& root, art::Aircraft kind) {
     HelicopterController& flight = root.add<HelicopterController>();
     flight.HelicopterModel = root.add<Body>(2500);
     flight.HelicopterModel->frozenRotation = {.x = true, .z = true};
-    flight.HelicopterSound = sounds::addLoop(root.create("Sound"), sounds::kRotor, 0);
-    flight.EffectiveHeight = kLiftFadesAt;
-    flight.ForwardForce = 32;
-    flight.ForwardTiltForce = 14;
-    flight.TurnTiltForce = 22;
-    flight.TurnForce = 9;
-    flight.turnTiltForcePercent = 2;
-    flight.turnForcePercent = 5;
+    flight.HelicopterSound = sounds::addLoop(root.create("Sound"), sounds::kRotor, 0.55f);
     supplyPlanes(flight);
     root.add<Rotors>().spinners = rig.root.allInChildren<art::Spinner>();
 }
@@ -182,7 +172,6 @@ void addAirportTraffic(Handles& handles) {
     Object& runway = handles.scene.create("AirportTraffic").setPose(layout::on(layout::kAirport, -200, 0, 90));
     SepPlaneSpawner& planes = runway.add<SepPlaneSpawner>();
     supplyPlanes(planes);
-    planes.maxEnemies = 2;
     planes.spawnPointLocal = {0, 60, -200};
     planes.endPointLocal = {0, 130, 800};
 }

@@ -121,8 +121,6 @@ void addRollingTreads(Object& root, const art::ArmourRig& rig) {
     auto& chain = treads.object().add<TankChainAnimation>();
     chain.tankRigidbody = root.get<Body>();
     chain.leftChainMat = chain.rightChainMat = treads.material;
-    // Slower than the ground goes by, or the links would seem to stand or run backwards at speed.
-    chain.scrollSpeedMultiplier = 0.3f;
 }
 
 /// The cannon takes the place of a car's rockets, and the machine gun turns with it.

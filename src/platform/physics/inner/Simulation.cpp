@@ -74,13 +74,17 @@ void deliver(const Meeting& meeting, const Hook& hook) {
              bodyObjectOf(*meeting.a), bodyObjectOf(*meeting.b));
 }
 
-} // namespace
-
-void announceEnter(const Contact& contact) {
+void announce(const Contact& contact, Hook Hooks::*when) {
     const auto body = contact.otherCollider.body();
-    tellBoth((contact.otherCollider.isTrigger() ? kTriggerHooks : kContactHooks).enter, contact, nullptr,
+    tellBoth((contact.otherCollider.isTrigger() ? kTriggerHooks : kContactHooks).*when, contact, nullptr,
              body ? &body->object() : nullptr);
 }
+
+} // namespace
+
+void announceEnter(const Contact& contact) { announce(contact, &Hooks::enter); }
+
+void announceLeave(const Contact& contact) { announce(contact, &Hooks::leave); }
 
 void Simulation::step() {
     space.beginStep();

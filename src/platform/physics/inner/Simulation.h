@@ -13,7 +13,8 @@ struct Simulation {
     void step();
 };
 
-/// Tells both sides, given the view of one.
+/// Tell both sides, given the view of one.
 void announceEnter(const Contact& contact);
+void announceLeave(const Contact& contact);
 
 } // namespace brontar::physics

@@ -47,15 +47,9 @@ void addBystander(Object& parent, Pose pose, int variant) {
     auto& health = root.add<NPCHealthManager>();
     health.deathSound = sounds::kYelp;
     health.deathFX = art::dustBurst(1.5f);
-    // Shots he notices by himself; this is for fists and blasts. The aim's help passes over the fallen.
-    auto& receiver = root.add<kit::DamageReceiver>();
-    receiver.struck.subscribe(health, [&health](const kit::Blow& blow) {
-        if (!health.Dead) health.TakeDamage(int(blow.damage));
-    });
-    root.get<Animator>()->stateEntered.subscribe(receiver, [&receiver](const std::string& state) {
-        if (state != "Die") return;
-        receiver.object().tag.clear();
-        receiver.remove();
+    // The aim's help passes over the fallen.
+    root.get<Animator>()->stateEntered.subscribe(health, [&root](const std::string& state) {
+        if (state == "Die") root.tag.clear();
     });
 }
 

@@ -126,11 +126,6 @@ void buildOfficer(Object& root) {
     walker.agent.stoppingDistance = 5;
     PoliceManAI& mind = addPoliceMind(root, walker);
     for (const Gun* gun : {&kPistol, &kRifle}) issue(mind, arm(walker.person, *gun));
-    root.add<kit::DamageReceiver>().struck.subscribe(mind, [&mind](const kit::Blow& blow) {
-        // Fists and blasts fell him as a bullet does; a stray shot of the player's foes does not.
-        if (!blow.attacker || !(blow.attacker->hasTag(tags::kPolice) || blow.attacker->hasTag(tags::kEnemy)))
-            mind.Die();
-    });
 
     PoliceManKickStart& exit = root.add<PoliceManKickStart>();
     exit.Anim = walker.animator;
