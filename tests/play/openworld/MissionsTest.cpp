@@ -104,11 +104,12 @@ TEST_F(Missions, AFallLeadsBackToTheStartOrToWhereTheLastBananaWasTaken) {
     const Vec3 pointAt = pointedAt.position();
     fallOffBackTo(level.StartPoint->position());
 
+    // The car's speed and the banana spawner's debug rows change by themselves.
     const auto shownTexts = [&] {
         std::vector<std::string> texts;
         const Json shown = play("ui");
         for (const auto& widget : shown["widgets"])
-            if (widget.contains("text") && widget["name"] != "CarSpeedText")
+            if (widget.contains("text") && widget["name"] != "CarSpeedText" && widget["name"] != "Row")
                 texts.push_back(widget["name"].get<std::string>() + ": " + widget["text"].get<std::string>());
         return texts;
     };
