@@ -103,8 +103,9 @@ void dressConsentForm(Object& root, const Action& accept) {
 
 void dressNotice(Object& root, const std::string& text) {
     root.add<Passing>();
+    // At the top, where the banner never is, and above the titles of the windows that open links.
     Object& note = popIn(patch(screen(root, "NoticeCanvas", kStripOrder), "ServiceNotice",
-                               at(kBottom, {0, 30}, {680, 76}), kInk.withAlpha(0.92f), 20));
+                               at(kTop, {0, -10}, {640, 68}), kInk.withAlpha(0.92f), 20));
     paragraph(note, "Message", stretch(18, 6, 18, 6), text, kSmallestText);
 }
 

@@ -26,6 +26,7 @@ class ScreensTest : public PlayTest {
 protected:
     void open(Size size, const std::string& commands) {
         quit();
+        neverHere_.clear();
         options.width = size.width;
         options.height = size.height;
         std::istringstream lines(commands);
@@ -35,6 +36,8 @@ protected:
                 world().findByName("OnFootPlayer")->setPosition(world().findByName(line.substr(6))->position() + kUp);
             else if (line.starts_with("until "))
                 waitUntil(line, [&, widget = line.substr(6)] { return canTouch(widget); });
+            else if (line.starts_with("never ")) // That notice cannot come up here.
+                neverHere_.insert(line.substr(6));
             else if (line.starts_with("seen "))
                 waitUntil(
                     line, [&, widget = line.substr(5)] { return onScreen(widget); }, 60);
@@ -44,8 +47,10 @@ protected:
         where_ = fmt::format("{}x{} {}", size.width, size.height, said);
     }
 
-    /// The screen as it stands, then with each of its hidden windows shown alone.
+    /// The screen as it stands, then with each of its hidden windows shown alone; each time with every notice that
+    /// it can pass on, since one may come up over anything there.
     void judgeWithWindows() {
+        const std::vector<Ref<Object>> notices = showHiddenNotices();
         judge("");
         for (const Ref<Object>& window : hiddenWindows()) {
             if (!window) continue; // Gone with one shown before.
@@ -78,6 +83,8 @@ protected:
             for (const Ref<Object>& each : covered)
                 if (each) each->setActive(true);
         }
+        for (const Ref<Object>& notice : notices)
+            if (notice) notice->setActive(false);
     }
 
     void judge(const std::string& shown) {
@@ -89,7 +96,7 @@ protected:
         const std::vector<ui::WidgetInfo> widgets = ui::listWidgets(world());
         std::vector<ui::WidgetInfo> adStrips;
         // Of those that a player can see and touch.
-        std::vector<std::size_t> controls, texts;
+        std::vector<std::size_t> controls, texts, notices;
         for (std::size_t index = 0; index < widgets.size(); ++index) {
             const ui::WidgetInfo& info = widgets[index];
             if (!info.inView) continue;
@@ -107,7 +114,9 @@ protected:
             if (info.name == "AdStrip") adStrips.push_back(info);
             else if (underPanel(widgets, index)) continue;
             else if (control) controls.push_back(index);
-            else if (info.text && !info.text->empty() && drawn(*info.object) && !inAdStrip(*info.object))
+            else if (isNotice(*info.object)) notices.push_back(index);
+            if (control || info.name == "AdStrip") continue;
+            if (info.text && !info.text->empty() && drawn(*info.object) && !inAdStrip(*info.object))
                 texts.push_back(index);
         }
         for (auto one = controls.begin(); one != controls.end(); ++one) {
@@ -130,8 +139,19 @@ protected:
                 if (touches(control.rect, strip.rect))
                     ADD_FAILURE() << context << ": " << control.name << " lies under the ad strip at " << strip.rect.x
                                   << ", " << strip.rect.y;
+            // Whichever is drawn above, the words would hide the control, or the control the words.
+            for (const std::size_t index : notices)
+                if (touches(control.rect, widgets[index].rect))
+                    ADD_FAILURE() << context << ": the notice " << widgets[index].name << " and " << control.name
+                                  << " overlap at " << control.rect.x << ", " << control.rect.y << " " << control.rect.w
+                                  << "x" << control.rect.h;
         }
         // A banner would be drawn over the words, or they over it.
+        for (const std::size_t index : notices)
+            for (const ui::WidgetInfo& strip : adStrips)
+                if (touches(widgets[index].rect, strip.rect))
+                    ADD_FAILURE() << context << ": the notice " << widgets[index].name
+                                  << " reaches into the ad strip at " << strip.rect.x << ", " << strip.rect.y;
         for (const std::size_t index : texts)
             for (const ui::WidgetInfo& strip : adStrips)
                 if (touches(widgets[index].rect, strip.rect))
@@ -153,6 +173,39 @@ private:
         for (const AdPosition place : places)
             shown.emplace_back(&host.present("JudgedStrip", host.looks.strip, AdView::Layout{.position = place}));
         play("frames 1");
+        return shown;
+    }
+    /// A passing message or an info label: a pill that holds its words and no control, and lets touches through to
+    /// what lies under it.
+    static bool isNotice(const Object& widget) {
+        const Ref<ui::Graphic> graphic = widget.get<ui::Graphic>();
+        if (!graphic || graphic->blocksTouches || !drawn(widget)) return false;
+        if (widget.getInParents<ui::Button>() || !widget.allInChildren<ui::Button>(true).empty()) return false;
+        return std::ranges::any_of(widget.children(), [](const Object* child) { return bool(wordsOf(*child)); });
+    }
+    static Ref<ui::Text> wordsOf(const Object& child) {
+        return child.name == "Message" || child.name == "infoText" ? child.get<ui::Text>() : nullptr;
+    }
+    /// Those of the loaded scenes that are switched off where they stand, shown with words in them.
+    std::vector<Ref<Object>> showHiddenNotices() {
+        std::vector<Ref<Object>> shown;
+        const std::function<void(Object&)> visit = [&](Object& object) {
+            if (!object.active()) {
+                if (object.parent() && object.parent()->active() && isNotice(object) &&
+                    !neverHere_.contains(object.name))
+                    shown.emplace_back(object);
+                return;
+            }
+            for (Object* child : object.children()) visit(*child);
+        };
+        for (const auto& scene : world().scenes().loaded())
+            for (Object* root : scene->roots()) visit(*root);
+        for (const Ref<Object>& notice : shown) {
+            for (Object* child : notice->children())
+                if (const Ref<ui::Text> words = wordsOf(*child); words && words->text.empty())
+                    words->text = "Added +200 rads";
+            notice->setActive(true);
+        }
         return shown;
     }
     static bool isControl(const ui::WidgetInfo& info) {
@@ -231,6 +284,7 @@ private:
     }
 
     std::string where_;
+    std::set<std::string> neverHere_;
 };
 
 /// One shape of screen at a time, so that the three can run side by side.
@@ -239,31 +293,28 @@ class EveryScreen : public ScreensTest, public testing::WithParamInterface<Size>
 TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
     const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
     const std::string places[] = {
-        "wait 1",
-        std::string(menu),
-        menu + std::string("tap Play\nwait 1.5"),
+        "wait 1", std::string(menu), menu + std::string("tap Play\nwait 1.5"),
         menu + std::string("tap Play\ntap Mode_Starbtn\nuntil Level1\nwait 1"),
         menu + std::string("tap Monsters\nwait 3"),
-        "start city 1\nwait 2",
-        "start runner 1\nwait 2",
-        "load MenuMap\nwait 2",
-        "load MenuMap\nwait 2\ntap Monsters\nwait 2",
-        "start map 1\nwait 2",
-        "start world\nwait 8",
+        // What a phone would open is told over the screen that asked for it.
+        menu + std::string("tap More\nwait 1\ntap MoreGames\nwait 0.5"), "wait 1\ntap SplashPrivacy\nwait 0.5",
+        "start city 1\nwait 2", "start runner 1\nwait 2", "load MenuMap\nwait 2",
+        "load MenuMap\nwait 2\ntap Monsters\nwait 2", "start map 1\nwait 2", "start world\nwait 8",
         "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nwait 1",
         "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nvisit ROCKETS\nwait 0.5\n"
         "visit PISTOL\nwait 1",
         "start world\nuntil PhonePick\nvisit ParkedRedCar\ntap CarEnterBtn\nuntil CarExitBtn\nwait 1.5",
         "start world\nseen warningPanel\nwait 1",
+        // The monster is driven off only once the rampage is over.
         "start world\nseen warningPanel\nvisit Portal\nseen buildingCountText\n"
-        "tap MainControllerOpenWorld.DailoguePause\ntap MainControllerOpenWorld.Resume_btn\ntap AdClose\nwait 1",
+        "tap MainControllerOpenWorld.DailoguePause\ntap MainControllerOpenWorld.Resume_btn\ntap AdClose\nwait 1\n"
+        "never MonsterRepelledUi",
         "start world\nuntil PhonePick\nvisit RampZone\nuntil MainControllerOpenWorld.Start_Mission\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
         "until MainControllerOpenWorld.Abort_Mission\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
         "until MainControllerOpenWorld.Abort_Mission\nautoplay 150\nuntil MainControllerOpenWorld.Btn_Next\nwait 1",
-        "start world\nwait 8\ntap PhonePick\nwait 1",
-        "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
+        "start world\nwait 8\ntap PhonePick\nwait 1", "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap CarsApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap DialApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap ProgressApp\nwait 1"};

@@ -104,7 +104,7 @@ void addTotals(Object& canvas, UIMapScreens& map, UIManager& menu) {
     map.starsText = counter(canvas, "starsText", at(kTopRight, {-230, -14}, {140, 50}), Icon::Star);
     menu.gameCashText = {map.gameCashText};
     menu.starsText = {map.starsText};
-    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kBottom, {0, 130}, {420, 72}), 2.5f);
+    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kTop, {0, -14}, {420, 72}), 2.5f);
 }
 
 void addMessage(Object& canvas, UIMapScreens& map, Object& monsters) {
