@@ -152,6 +152,9 @@ TEST_F(MenuTest, FreeCashIsPaidOnceAfterItsCoins) {
     openMenu("pref Score 40");
     EXPECT_EQ(textOf("MMText"), "40");
     tap("FreeCash");
+    play("frames 2");
+    // Its video is closed at once, and pays all the same.
+    EXPECT_THAT(textOf("AdNote"), testing::HasSubstr("at once"));
     waitUntil("the coins", [&] { return onScreen("CoinAnim"); });
     EXPECT_EQ(pref("Score"), 40);
     wait(6);
