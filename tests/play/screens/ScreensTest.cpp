@@ -228,13 +228,10 @@ private:
         const ui::PixelRect both = a.within(b);
         return both.w > kSlack && both.h > kSlack;
     }
-    /// In part: a cover over the whole of a control, such as a lock, is meant. Round keys meet only as circles.
+    /// In part: a cover over the whole of a control, such as a lock, is meant. A finger lands by a control's box, also
+    /// where a round key leaves its corners bare.
     static bool overlap(const ui::WidgetInfo& one, const ui::WidgetInfo& other) {
-        const ui::PixelRect& a = one.rect;
-        const ui::PixelRect& b = other.rect;
-        if (!touches(a, b) || covers(a, b)) return false;
-        if (!round(*one.object) || !round(*other.object)) return true;
-        return distance(a.centre(), b.centre()) + kSlack < (a.w + b.w) / 2;
+        return touches(one.rect, other.rect) && !covers(one.rect, other.rect);
     }
     /// One lies wholly over the other.
     static bool covers(const ui::PixelRect& a, const ui::PixelRect& b) {
@@ -253,11 +250,6 @@ private:
         for (const Object* above = &widget; above; above = above->parent())
             if (above->name == "AdStrip") return true;
         return false;
-    }
-    static bool round(const Object& widget) {
-        const Ref<ui::Image> image = widget.get<ui::Image>();
-        const Vec2 size = ui::placementOf(widget).size;
-        return image && std::abs(size.x - size.y) < kSlack && image->shape.radius * 2 >= size.x - kSlack;
     }
     static bool drawn(const Object& widget) {
         const Ref<ui::Graphic> graphic = widget.get<ui::Graphic>();
