@@ -1,5 +1,7 @@
 #include "ADstuff/screens/AdPanels.h"
 #include "maplevels/ui/UIIngameEnding.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/local/StandInHost.h"
 #include "platform/ui/Inspection.h"
@@ -313,6 +315,30 @@ TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
     for (const std::string& place : places) {
         open(GetParam(), place);
         judgeWithWindows();
+    }
+}
+
+TEST_P(EveryScreen, LeavesTheHeroOnFootInSightOfHisControls) {
+    open(GetParam(), "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nwait 1");
+    const Object& hero = *world().findByName("OnFootPlayer");
+    const Camera& view = *world().findByName("PlayerCamera")->get<Camera>();
+    // Standing after he drew his gun, after a run ahead, and after a run to either side, with the view behind him.
+    for (const char* moves : {"wait 0.1", "drag Stick 0 1\nwait 1.5", "drag Stick 1 0.4\nwait 1.5",
+                              "drag Stick -1 0.4\nwait 1.5", "release Stick\nwait 1"}) {
+        play(moves);
+        // From his feet to the top of his head, as wide as his shoulders.
+        Bounds body;
+        for (const float up : {0.0f, 1.8f})
+            for (const float side : {-0.35f, 0.35f})
+                body.include(view.worldToScreen(hero.position() + kUp * up + hero.right() * side));
+        const ui::PixelRect figure{body.low.x, body.low.y, body.size().x, body.size().y};
+        for (const ui::WidgetInfo& widget : ui::listWidgets(world()))
+            if (widget.interactable && *widget.interactable && widget.object->get<ui::Button>()) {
+                const ui::PixelRect both = figure.within(widget.rect);
+                if (both.w > kSlack && both.h > kSlack)
+                    ADD_FAILURE() << GetParam().width << "x" << GetParam().height << " after " << moves << ": "
+                                  << widget.name << " lies over the hero";
+            }
     }
 }
 
