@@ -10,6 +10,9 @@ using namespace widgets;
 
 /// Three fit side by side in portrait.
 constexpr Vec2 kStripSize{240, kAdStripHeight};
+/// A medium rectangle keeps its shape, so that it is not taken for a banner out of its place, and is small enough to
+/// leave the words and keys beside its corner in sight.
+constexpr Vec2 kRectangleSize{220, 184};
 constexpr float kNoticeSeconds = 3;
 
 /// Counts an ad down in real time, and then shows that it is over.
@@ -78,7 +81,8 @@ Vec2 anchorOf(AdPosition position) {
 }
 
 void dressStrip(Object& root, AdView::Layout layout) {
-    Place place = at(anchorOf(layout.position), {0, 0}, kStripSize);
+    Place place =
+        at(anchorOf(layout.position), {0, 0}, layout.format == AdFormat::MediumRectangle ? kRectangleSize : kStripSize);
     if (layout.adaptive) {
         place.anchorMin.x = place.size.x = place.offset.x = 0;
         place.anchorMax.x = 1;

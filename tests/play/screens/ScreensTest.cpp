@@ -166,14 +166,15 @@ private:
     /// The ad strips, where the game's banners and rectangles would stand beside what is on screen. The main banner
     /// may show in every scene; the others show with the windows that ask for them.
     std::vector<Ref<Object>> showAdStrips() {
-        std::vector<AdPosition> places{AdPosition::Bottom};
-        if (!world().all<Banner1>().empty()) places.push_back(AdPosition::BottomRight);
+        std::vector<AdView::Layout> places{{.position = AdPosition::Bottom}};
+        if (!world().all<Banner1>().empty()) places.push_back({.position = AdPosition::BottomRight});
         if (!world().all<AdsFBNativeADs>().empty() || !world().all<AdmobNativeController>().empty())
-            places.insert(places.end(), {AdPosition::BottomLeft, AdPosition::TopLeft});
+            for (const AdPosition corner : {AdPosition::BottomLeft, AdPosition::TopLeft})
+                places.push_back({.format = AdFormat::MediumRectangle, .position = corner});
         StandInHost& host = world().use<StandInHost>();
         std::vector<Ref<Object>> shown;
-        for (const AdPosition place : places)
-            shown.emplace_back(&host.present("JudgedStrip", host.looks.strip, AdView::Layout{.position = place}));
+        for (const AdView::Layout& place : places)
+            shown.emplace_back(&host.present("JudgedStrip", host.looks.strip, place));
         play("frames 1");
         return shown;
     }
