@@ -20,7 +20,7 @@ constexpr float kFallRoom = 1.5f;
 /// Kept free round its hull, so that it does not come down brushing anyone (metres).
 constexpr float kElbowRoom = 0.4f;
 /// How the nearest free place is looked for: rings this far apart (metres), out to the last, each tried this often.
-constexpr float kRingSpacing = 0.5f, kFarthestRing = 8;
+constexpr float kRingSpacing = 0.5f, kFarthestRing = 12;
 constexpr int kTriesOnARing = 16;
 /// Scenery that it comes down through from above: buildings, trees, street furniture and fixtures.
 constexpr LayerMask kSolidScenery = layerMask(layers::kBuildings, layers::kProps, layers::kTrees, layers::kScenery);
@@ -60,6 +60,16 @@ bool sceneryOver(Physics& physics, const Bounds& footprint) {
     return false;
 }
 
+/// All that the vehicle shows, round where it stands, and wide enough for its rotor to turn whichever way.
+Bounds reachOf(const Object& vehicle, const Bounds& hull) {
+    Bounds drawn = hull;
+    for (const Ref<Model>& part : vehicle.allInChildren<Model>()) drawn.include(part->bounds());
+    const Vec3 centre = vehicle.position();
+    const float half =
+        std::max({centre.x - drawn.low.x, drawn.high.x - centre.x, centre.z - drawn.low.z, drawn.high.z - centre.z});
+    return {{centre.x - half, drawn.low.y, centre.z - half}, {centre.x + half, drawn.high.y, centre.z + half}};
+}
+
 /// Where the vehicle can come down: where it is, unless someone stands there, another vehicle has been left there or
 /// scenery rises over it; then the nearest place round it that is clear of them. Failing that, where it is.
 Vec3 roomFor(Object& vehicle) {
@@ -73,9 +83,11 @@ Vec3 roomFor(Object& vehicle) {
     const QueryFilter inTheWay{
         .layers = layerMask(layers::kPeople, layers::kVehicles), .triggers = true, .ignore = &vehicle};
     Physics& physics = vehicle.world().use<Physics>();
+    const Bounds reach = reachOf(vehicle, boundsOf(body, spot));
     const auto clear = [&](Vec3 at) {
-        const Pose there{at, spot.rotation};
-        return physics.overlap(room, there, inTheWay).empty() && !sceneryOver(physics, boundsOf(body, there));
+        const Vec3 shift = at - spot.position;
+        return physics.overlap(room, {at, spot.rotation}, inTheWay).empty() &&
+               !sceneryOver(physics, {reach.low + shift, reach.high + shift});
     };
     if (clear(spot.position)) return spot.position;
     for (float ring = kRingSpacing; ring <= kFarthestRing; ring += kRingSpacing)

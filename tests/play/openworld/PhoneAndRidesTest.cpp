@@ -149,12 +149,14 @@ TEST_F(Phone, AVehicleOrderedIntoTheTreesComesDownBesideThem) {
         if (standing == &tree) {
             Bounds crown;
             for (const Ref<Model>& part : tree.allInChildren<Model>()) crown.include(part->bounds());
-            const Extent body = hull->bounds();
+            // With its rotor, which reaches far beyond its hull.
+            Bounds body;
+            for (const Ref<Model>& part : delivered->allInChildren<Model>()) body.include(part->bounds());
             EXPECT_TRUE(body.high.x < crown.low.x || crown.high.x < body.low.x || body.high.z < crown.low.z ||
                         crown.high.z < body.low.z)
                 << "it came down in the crown";
         }
-        EXPECT_LT(distance(flat(delivered->position()), flat(ground)), 12);
+        EXPECT_LT(distance(flat(delivered->position()), flat(ground)), 14);
         delivered->destroy();
         tree.setPose(treeHome);
         house.setPose(houseHome);
