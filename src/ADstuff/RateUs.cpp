@@ -21,16 +21,9 @@ struct Answer {
 
 } // namespace
 
-void RateUs::onStart() {
-    instance = this;
-    updateInvitation();
-}
+void RateUs::onStart() { instance = this; }
 
 bool RateUs::settled() const { return prefs().getInt(kRatedKey) == 1; }
-
-void RateUs::updateInvitation() {
-    if (invitation) invitation->setActive(!settled());
-}
 
 void RateUs::ShowRateUsPanel() {
     if (settled()) return;
@@ -53,7 +46,6 @@ Routine RateUs::settleRating() {
     co_await waitRealSeconds(kCloseSeconds);
     RateUs_Panel->setActive(false);
     if (rate || ++countrate >= kMostLowRatings) prefs().setInt(kRatedKey, 1);
-    updateInvitation();
     if (rate) OnRateUS();
 }
 

@@ -16,8 +16,6 @@ public:
     /// From one star up.
     std::vector<Ref<Object>> stars;
     Ref<Object> RateUs_Panel;
-    /// A button that opens the panel, to be hidden once it would not. May be empty.
-    Ref<Object> invitation;
     /// The last rating was three stars or more.
     bool rate = false;
 
@@ -31,7 +29,6 @@ public:
 
 private:
     bool settled() const;
-    void updateInvitation();
     void lightStars(int count);
     Routine settleRating();
     Routine reviewFlow();

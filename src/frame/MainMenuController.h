@@ -45,8 +45,8 @@ public:
     /// The monster map's gate.
     Ref<Object> Mode2Lock;
     Ref<ui::Text> watchVideoText;
-    /// The open world's gate: its cover, the alert while it is shut, and the entry once it is open.
-    Ref<Object> openWorldLock, Mode2Alert, Startopenworld;
+    /// The open world's gate: the alert while it is shut, and the entry once it is open.
+    Ref<Object> Mode2Alert, Startopenworld;
 
     Ref<Object> NoVideo, CoinAnim;
     Ref<ui::Text> CashText, MMText, LsText;

@@ -2,7 +2,6 @@
 #include "frame/MainMenuController.h"
 
 #include "ADstuff/Ads.h"
-#include "frame/Globalscript.h"
 #include "frame/SharedKeys.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
@@ -38,7 +37,6 @@ void MainMenuController::showGates() {
     // The video button lies under the lock, so the count cannot pass the number once the lock is gone.
     if (watched == kVideosForMonsterMap || unlocked >= kCityLevelsForMonsterMap) Mode2Lock->setActive(false);
     showCitySmashGate();
-    openWorldLock->setActive(Globalscript::currentlevelScale < kRunnerLevelForOpenWorld);
     offerLevelVideo(unlocked + 1);
     for (int index = 0; index <= unlocked; ++index) openLevel(index);
 }

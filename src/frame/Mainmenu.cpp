@@ -17,12 +17,13 @@ Routine Mainmenu::playSplash() {
     splash2->setActive(true);
     co_await waitSeconds(kSplashSeconds);
     splash2->setActive(false);
-    startHistoryAt(unlockPanel);
+    unlockPanel->setActive(true);
+    panelHistory = {unlockPanel};
 }
 
-void Mainmenu::startHistoryAt(const Ref<Object>& panel) {
-    OpenPanel(panel);
-    panelHistory = {panel};
+void Mainmenu::openAfresh(Ref<Object> panel) {
+    panelHistory.clear();
+    OpenPanel(std::move(panel));
 }
 
 void Mainmenu::OpenPanel(Ref<Object> newPanel) {

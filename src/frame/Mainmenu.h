@@ -15,9 +15,9 @@ public:
     void OpenPanel(Ref<Object> newPanel);
     /// Closes the settings if they are open, or else returns to the panel before, if there is one.
     void Back();
-    /// These two start the history afresh at the main panel.
-    void SkipUnlockPanel() { startHistoryAt(mainMenuPanel); }
-    void UnlockEverything() { startHistoryAt(mainMenuPanel); }
+    /// These two forget the history, then open the main panel; so the panel that was open is left as it is.
+    void SkipUnlockPanel() { openAfresh(mainMenuPanel); }
+    void UnlockEverything() { openAfresh(mainMenuPanel); }
     void GoModeSelect() { OpenPanel(modeSelectPanel); }
     void GoLevelSelect() { OpenPanel(levelSelectPanel); }
     void OpenSettings() { settingsPanel->setActive(true); }
@@ -28,7 +28,7 @@ public:
 
 private:
     Routine playSplash();
-    void startHistoryAt(const Ref<Object>& panel);
+    void openAfresh(Ref<Object> panel);
 
     std::vector<Ref<Object>> panelHistory;
 };

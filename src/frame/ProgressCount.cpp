@@ -10,7 +10,7 @@ void ProgressCount::show(int percent) const {
 }
 
 Routine ProgressCount::count(ProgressCount display, int first, int last, float stepSeconds) {
-    if (first == 0) display.show(0);
+    if (first == 0 && display.text_) display.show(0);
     for (int percent = first; percent <= last; ++percent) {
         co_await display.wait_(stepSeconds);
         display.show(percent);

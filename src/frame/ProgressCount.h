@@ -20,7 +20,8 @@ public:
     /// Fills the bar that far, and writes "N%".
     void show(int percent) const;
     /// Shows each percentage from `first` to `last`, each after a wait, and ends as soon as it has shown the last.
-    /// A count from 0 first clears what an earlier one left. The routine carries its own copy of this object.
+    /// With a text, a count from 0 writes "0%" at once, so that what an earlier count left is never read; a bar alone
+    /// waits for its first step. The routine carries its own copy of this object.
     Routine run(int first, int last, float stepSeconds) const { return count(*this, first, last, stepSeconds); }
 
 private:

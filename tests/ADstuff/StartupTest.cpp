@@ -106,7 +106,10 @@ TEST_F(StartupTest, ThreeStarsLeadToTheReviewAndEndTheAsking) {
     EXPECT_EQ(pref("Rateus"), 1);
     EXPECT_TRUE(logged("[Review] LaunchReviewFlow failed: 7"));
     EXPECT_TRUE(logged("[Review] Review flow completed."));
-    EXPECT_FALSE(onScreen("RateUs.RateUsStart") || onScreen("Rate"));
+    EXPECT_FALSE(onScreen("RateUs.RateUsStart"));
+    // The button stays, but asks no more.
+    play("tap Rate\n wait 1");
+    EXPECT_FALSE(onScreen("RateUs.RateUsStart"));
 }
 
 TEST_F(StartupTest, OnlyASecondLowRatingEndsTheAsking) {

@@ -1,6 +1,8 @@
 #include "content/scenes/loading/LoadingScreen.h"
 #include "content/widgets/Widgets.h"
 #include "frame/LoadingManager.h"
+#include "frame/ProgressCount.h"
+#include "platform/ui/Text.h"
 #include "support/WorldTest.h"
 
 namespace brontar {
@@ -78,6 +80,24 @@ TEST_F(LoadingTest, TheFillTakes125StepsThroughItsStages) {
     runSeconds(0.1f);
     EXPECT_FALSE(fill.is_loading);
     EXPECT_EQ(fill.loading_text->text, "<size=35>100%</size>");
+}
+
+// A count with a percentage writes "0%" before its first wait, so that an earlier count's figure is never read; a bar
+// alone takes each step after its wait, from the first on.
+TEST_F(LoadingTest, APercentageStartsAtOnceAndABarAloneAfterItsFirstWait) {
+    Object& canvas = widgets::screen(world.scenes().current(), "Canvas");
+    for (const bool withText : {true, false}) {
+        const widgets::ProgressPanel panel = widgets::progressPanel(canvas, "Panel", "Bar", "Percent");
+        panel.bar.setFill(0.99f);
+        panel.percent.text = "99%";
+        const Ref<ui::Text> text = withText ? Ref<ui::Text>(panel.percent) : nullptr;
+        world.create("Counter").add<Component>().run(ProgressCount(panel.bar, text).run(0, 99, 0.04f));
+        runFrames(1);
+        EXPECT_EQ(panel.bar.fill(), withText ? 0 : 0.99f) << withText;
+        EXPECT_EQ(panel.percent.text, withText ? "0%" : "99%") << withText;
+        runSeconds(0.03f);
+        EXPECT_EQ(panel.bar.fill(), 0) << withText;
+    }
 }
 
 } // namespace

@@ -18,7 +18,8 @@ class Targets : public Arena {
 protected:
     Targets() {
         open();
-        monster->object().get<Stance>()->waiting = true;
+        // As a turn button held down does, so that it stays where it is.
+        walkingSpeed = std::exchange(monster->SpeedValues, 0);
     }
     /// Adds it as a scene would, and lets it start.
     template <class Add>
@@ -38,6 +39,8 @@ protected:
             return tank;
         });
     }
+    float walkingSpeed = 0;
+
     static int brokenParts(const Building& building) {
         return int(std::ranges::count_if(building.buildingParts, [](auto& part) { return part.brokenMesh->active(); }));
     }
@@ -117,14 +120,15 @@ TEST_F(Targets, AGunWithAFlagClearRemovesItself) {
     EXPECT_FALSE(world.first<EnemyHandler>());
 }
 
-TEST_F(Targets, AHelicopterFiresAtItsRateUntilTheMonsterWalksIntoIt) {
-    Object& helicopter = build([&]() -> auto& { return smash::addHelicopter(*root, {{0, 20, 50}}); });
+TEST_F(Targets, AHelicopterFiresAtItsRateFromAfarUntilTheMonsterWalksIntoIt) {
+    Object& helicopter = build([&]() -> auto& { return smash::addHelicopter(*root, {{0, 20, 400}}); });
     int shots = 0;
     helicopter.getInChildren<kit::Launcher>()->fired.subscribe(helicopter, [&](Object&) { ++shots; });
     runUntil([&] { return shots > 0; });
     EXPECT_NEAR(runUntil([&] { return shots > 1; }), 2, 0.05f);
 
-    monster->object().get<Stance>()->Go();
+    helicopter.setPosition({0, 20, 50});
+    monster->SpeedValues = walkingSpeed;
     runUntil([&] { return level->currentHeliCount == 1; });
     const int shotsWhenHit = shots;
     runUntil([&] { return !world.findByTag(tags::kHeli); });

@@ -1,5 +1,6 @@
 #include "content/sounds/Banks.h"
 
+#include "content/widgets/Widgets.h"
 #include "platform/scene/Scenes.h"
 
 namespace brontar::sounds {
@@ -39,6 +40,10 @@ AudioClipManager& addBank(Scene& scene, const SoundClip& music) {
     bank.coinPickSound = kCoin;
     if (music) bank.openingMusic = "music";
     return bank;
+}
+
+void clickThroughBank(Object& part) {
+    widgets::clickWithin(part, [] { AudioClipManager::playIfPresent(kClick.name()); });
 }
 
 SoundSource& addSource(Object& object, float volume, float range) {

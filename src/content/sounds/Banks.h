@@ -10,6 +10,8 @@ namespace brontar::sounds {
 
 /// The general bank with every one-shot. The music, if any, is named "music" and starts with the scene.
 AudioClipManager& addBank(Scene& scene, const SoundClip& music = {});
+/// The buttons within the part click through the scene's general bank.
+void clickThroughBank(Object& part);
 /// What a bank holds: every one-shot at its place in the mix, and the music.
 std::vector<NamedSound> bankEntries(const SoundClip& music);
 

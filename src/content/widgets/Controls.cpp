@@ -7,7 +7,6 @@ namespace brontar::widgets {
 namespace {
 
 constexpr float kOutline = 3.5f;
-constexpr float kClickVolume = 0.5f;
 /// For a button that stretches, and so does not know its height yet.
 constexpr float kUsualHeight = 72;
 
@@ -32,15 +31,27 @@ Object& roundKey(Parent parent, std::string name, const Place& place, Tone tone,
     return base;
 }
 
+/// Marks a part of the screen whose buttons click.
+class ClickingPart : public Component {
+public:
+    std::function<void()> playClick;
+};
+
 } // namespace
 
 ui::Button& makeButton(Object& widget, Actions onClick) {
     auto& control = widget.add<ui::Button>();
     control.onClick = std::move(onClick);
-    control.feedback = [&audio = control.use<Audio>()] {
-        if (!audio.justStarted(sounds::kClick)) audio.play(sounds::kClick, kClickVolume);
+    // Looked up at the click, since the button may be moved into a part, or out of one, after it is made.
+    control.feedback = [&control] {
+        const Ref<ClickingPart> part = control.object().getInParents<ClickingPart>();
+        if (part && !control.use<Audio>().justStarted(sounds::kClick)) part->playClick();
     };
     return control;
+}
+
+void clickWithin(Object& part, std::function<void()> playClick) {
+    part.add<ClickingPart>().playClick = std::move(playClick);
 }
 
 ui::Button& button(Parent parent, std::string name, const Place& place, Tone tone, Icon which, std::string text,

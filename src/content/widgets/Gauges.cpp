@@ -57,8 +57,7 @@ ui::Image& dial(Parent parent, std::string name, const Place& place, Tone tone, 
     return level;
 }
 
-ProgressPanel progressPanel(Parent parent, std::string name, std::string barName, std::string percentName,
-                            std::string heading) {
+SliderPanel sliderPanel(Parent parent, std::string name, std::string barName, std::string heading) {
     Object& root = hiddenGroup(parent, std::move(name));
     ui::Image& sky = backdrop(root, "Sky", kWhite);
     sky.shape = {0, rgb(0x3A2A9C), rgb(0xFFB070)};
@@ -70,7 +69,13 @@ ProgressPanel progressPanel(Parent parent, std::string name, std::string barName
     ui::Text& title = label(root, "Heading", at(kBottom, {0, 112}, {600, 56}), std::move(heading), 44);
     ui::Image& level = bar(root, std::move(barName), at(kBottom, {0, 60}, {620, 46}), kGreenTone, 0);
     level.object().parent()->get<ui::Image>()->shape.outline = kSoftText;
-    return {root, level, progressPercent(root, std::move(percentName)), title};
+    return {root, level, title};
+}
+
+ProgressPanel progressPanel(Parent parent, std::string name, std::string barName, std::string percentName,
+                            std::string heading) {
+    const SliderPanel panel = sliderPanel(parent, std::move(name), std::move(barName), std::move(heading));
+    return {panel.root, panel.bar, progressPercent(panel.root, std::move(percentName)), panel.heading};
 }
 
 ui::Text& progressPercent(Parent parent, std::string name) {

@@ -3,7 +3,7 @@
 //     game.CashText = counter(hud, "CashText", at(kTopLeft, {20, -20}, {200, 56}), Icon::Coin, "0");
 //     Window paused = window(hud, "PausePanel", "PAUSED", {560, 380});
 //     button(paused.body, "Resume", centred({300, 84}), kGreenTone, Icon::Play, "RESUME", action<&Game::Resume>(game));
-// Buttons click by themselves unless their action already has.
+// Buttons are silent, except within a part of the screen marked by `clickWithin`.
 #pragma once
 
 #include "content/widgets/Icons.h"
@@ -89,11 +89,14 @@ ui::Text& captionOf(ui::Button& key, std::string name);
 /// With a caption under it, if one is given.
 ui::Button& roundButton(Parent parent, std::string name, const Place& place, Tone tone, Icon which,
                         Actions onClick = {}, std::string caption = {});
-/// A round button for play that acts as soon as it is touched, and makes no click.
+/// A round button for play that acts as soon as it is touched, and makes no click wherever it is.
 ui::Button& holdButton(Parent parent, std::string name, const Place& place, Tone tone, Icon which, Actions onDown,
                        Actions onUp = {});
-/// Makes any widget, such as a card, a button that clicks.
+/// Makes any widget, such as a card, a button.
 ui::Button& makeButton(Object& widget, Actions onClick = {});
+/// Each click of a button within the part, also of one made there later, ends with `playClick`, unless the button's
+/// own actions have sounded the click already. Buttons anywhere else make no sound of their own.
+void clickWithin(Object& part, std::function<void()> playClick);
 /// From 0 to 1; vertical if the place is taller than it is wide. About 64 units across suits a thumb.
 ui::Slider& slider(Parent parent, std::string name, const Place& place, Tone tone = kGreenTone, Icon grip = Icon::None);
 ui::Stick& stick(Parent parent, std::string name = "Stick", const Place& place = at(kBottomLeft, {50, 40}, {220, 220}));
@@ -114,6 +117,15 @@ ui::Image& statBar(Parent parent, std::string name, const Place& place, Tone ton
 /// A ring, to lay round a round button or a timer.
 ui::Image& dial(Parent parent, std::string name, const Place& place, Tone tone, float fill = 1);
 
+struct SliderPanel {
+    /// Starts switched OFF.
+    Object& root;
+    ui::Image& bar;
+    ui::Text& heading;
+};
+/// A full-screen loading picture with a bar, in either orientation.
+SliderPanel sliderPanel(Parent parent, std::string name, std::string barName, std::string heading = "LOADING");
+
 struct ProgressPanel {
     /// Starts switched OFF.
     Object& root;
@@ -121,7 +133,7 @@ struct ProgressPanel {
     ui::Text& percent;
     ui::Text& heading;
 };
-/// A full-screen loading picture with a bar, in either orientation.
+/// The same, with a percentage on the bar.
 ProgressPanel progressPanel(Parent parent, std::string name, std::string barName, std::string percentName,
                             std::string heading = "LOADING");
 /// A percentage that lies on such a panel's bar.

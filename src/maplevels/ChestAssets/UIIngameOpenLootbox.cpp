@@ -66,17 +66,14 @@ void UIIngameOpenLootbox::OnCollect() {
 
 void UIIngameOpenLootbox::ApplyRewards() {
     logInfo("Loot Rewardddddssss outerrrrrr");
-    UIInfosLabel& notice = *UIIngamesControllers::instance->windowCollect;
     if (Num == 0) {
         LevelDataClasss::radCollected += kRadiationReward;
         saved().coinCount += kRadiationReward;
         PlayerCollidersScripts::instance->UpdateCoins();
-        notice.ShowInfo("+" + toText(kRadiationReward) + " RADS!");
         logInfo("Radiation gottttttttt");
     } else {
         // The fire button shows the new count at its next refresh.
         saved().firebreathCount += kFirebreathReward;
-        notice.ShowInfo("+" + toText(kFirebreathReward) + " FIREBREATH!");
         logInfo("Firebreath gottttttttt");
     }
     Hide();

@@ -12,8 +12,7 @@ void LandingsPlatform::OnLanded() {
         use<Tweens>()
             .moveY(*engine, object().position().y + kClimb, random().range(kQuickestSeconds, kSlowestSeconds))
             .ease(Ease::InQuad)
-            .then([platform = Ref<Component>(this), engine] {
-                engine->destroy();
+            .then([platform = Ref<Component>(this)] {
                 if (platform) platform->remove();
             });
 }

@@ -1,4 +1,4 @@
-// What brings a load down from the sky. On landing the parachute goes and the lift engines fly off.
+// What brings a load down from the sky. On landing the parachute goes and the lift engines climb away.
 #pragma once
 
 #include "platform/scene/Component.h"

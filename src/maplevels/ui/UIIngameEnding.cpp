@@ -44,7 +44,7 @@ void UIIngameEnding::OnContinue() {
 Routine UIIngameEnding::goHome() {
     LevelManagers::Instance()->ResetStats();
     Loading->setActive(true);
-    co_await fillLoadingBar(loadingSlider, loadingPercent);
+    co_await fillLoadingBar(loadingSlider);
     LevelManagers::Instance()->LoadMenu();
 }
 

@@ -11,7 +11,6 @@ public:
     Ref<Object> frameWin, frameLose;
     Ref<Object> Loading;
     Ref<ui::Image> loadingSlider;
-    Ref<ui::Text> loadingPercent;
 
     virtual void OnInit();
     void OnLevelFinish(bool hasWon);

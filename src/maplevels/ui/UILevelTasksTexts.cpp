@@ -44,7 +44,6 @@ void UILevelTasksTexts::UpdateValue(const TaskStats& stats, LevelTasksTypes last
         const int done = stats[tasks[i].type], target = tasks[i].countIn(LevelDataClasss::levelMode);
         counter.raizedCounter->text = toText(done) + "/" + toText(target);
         if (done >= target) counter.raizedCounter->color = kGreen;
-        counter.imgStar->setActive(done >= target);
         if (lastUpdatedStat == tasks[i].type && counter.object().active()) counter.anim->play("Blink");
     }
     if (LevelManagers::Instance()->IsLevelTaskssDone() && !std::exchange(armyInfoShown, true))

@@ -16,7 +16,7 @@ public:
     /// The counter's own pictures of the common kinds of task. The rules show the task's picture in `imgTask`.
     ui::Sprite imgHouses, imgCars, imgDefault, imgBoats, imgCopters;
     Ref<ui::Image> imgTask;
-    /// Shown once the task is done.
+    /// Nothing switches it: it stays as the layout left it.
     Ref<Object> imgStar;
     Ref<ui::Text> raizedCounter;
     /// Has the state "Blink".

@@ -37,7 +37,7 @@ Routine UIManager::showAfterLoading(Ref<Object> shown) {
     logInfo("Loading");
     loading->setActive(true);
     Native_Ad->setActive(true);
-    co_await fillLoadingBar(loadingSlider, loadingPercent);
+    co_await fillLoadingBar(loadingSlider);
     Native_Ad->setActive(false);
     loading->setActive(false);
     shown->setActive(true);
@@ -61,9 +61,9 @@ void UIManager::ExitBtn() {
     world().requestQuit();
 }
 
-Routine fillLoadingBar(Ref<ui::Image> bar, Ref<ui::Text> percent) {
+Routine fillLoadingBar(Ref<ui::Image> bar) {
     constexpr float kStepSeconds = 0.04f;
-    return ProgressCount(bar, percent, waitRealSeconds).run(0, 99, kStepSeconds);
+    return ProgressCount(std::move(bar), {}, waitRealSeconds).run(0, 99, kStepSeconds);
 }
 
 } // namespace brontar::maplevels

@@ -16,7 +16,6 @@ public:
     std::vector<Ref<ui::Text>> gameCashText, starsText;
     Ref<Object> loading, Native_Ad;
     Ref<ui::Image> loadingSlider;
-    Ref<ui::Text> loadingPercent;
     /// The main panel and the map.
     Ref<Object> MM, LevelSelection;
 
@@ -38,7 +37,7 @@ private:
     Routine showAfterLoading(Ref<Object> shown);
 };
 
-/// The mode's make-believe loading: takes a bar from 0 to 99 in four real seconds.
-Routine fillLoadingBar(Ref<ui::Image> bar, Ref<ui::Text> percent);
+/// The mode's make-believe loading: takes a bar from 0 to 99 in four real seconds, a step after each wait.
+Routine fillLoadingBar(Ref<ui::Image> bar);
 
 } // namespace brontar::maplevels

@@ -82,7 +82,6 @@ void UITimerControllers::UpdateTimerText(float time) {
         return;
     }
     setVisible(true);
-    if (timerIcon) timerIcon->sprite = uiLevelTasks->taskImages[LevelTasksTypes::Enemies];
     timerText->text = toText(LevelDataClasss::enemiesDestroyed) + " / " + toText(LevelDataClasss::enemiesCount);
     checkForWin();
 }

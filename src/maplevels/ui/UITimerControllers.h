@@ -23,8 +23,6 @@ public:
     Ref<UIIngameWinn> uiIngameWin;
     Ref<UIIngameLosing> uiIngameLose;
     Ref<UILevelTasksTexts> uiLevelTasks;
-    /// Beside the text; it changes to the army's picture with it.
-    Ref<ui::Image> timerIcon;
     Color hurryColor = kRed;
     /// Checks between the last enemy's end and the result; there are two in a second.
     int winDelay = 0;

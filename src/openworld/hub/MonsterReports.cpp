@@ -1,17 +1,24 @@
 #include "openworld/hub/MonsterReports.h"
 
 #include "openworld/combat/DamageManager.h"
-#include "openworld/hub/Followers.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
+#include "openworld/police/PoliceAISpawner.h"
+#include "openworld/police/PoliceManAI.h"
 #include "openworld/police/PoliceManager.h"
 
 namespace brontar {
 
 using Hub = MainControllerOpenWorld;
 
+// The minimap, which the monster mode hides, and the enemies keep to whom they followed before.
 void MonsterReports::monsterArrived(Object& monster) {
-    followers::switchTo(monster);
-    followers::takeBearings();
+    Hub::instance->centreTrafficOn(monster);
+    // Every police unit goes after the monster, whatever the player drove before.
+    if (PoliceAISpawner::instance) {
+        PoliceAISpawner::instance->SwitchTarget(monster);
+        PoliceAISpawner::instance->TargetReset();
+    }
+    if (PoliceManAI::instance) PoliceManAI::instance->Target = monster;
 }
 
 void MonsterReports::monsterLeft() {

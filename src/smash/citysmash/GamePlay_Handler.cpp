@@ -124,6 +124,8 @@ void GamePlay_Handler::DailoguePause() {
 void GamePlay_Handler::Resume_btn() {
     clock().setTimeScale(kTimeScale);
     AudioClipManager::playIfPresent("Click");
+    // The panel stays up through the count, and a second count would ask for a second break.
+    if (std::exchange(resuming_, true)) return;
     run(countToResume());
 }
 
@@ -140,6 +142,7 @@ Routine GamePlay_Handler::countToResume() {
     co_await waitRealSeconds(kResumeTailRealSeconds);
     loading->setActive(false);
     PausePanel->setActive(false);
+    resuming_ = false;
     // The game runs behind the overlay, so the level may have ended meanwhile.
     if (!won_ && !TimeHandler::isTimeOver) ShowUI();
 }

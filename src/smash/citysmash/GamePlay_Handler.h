@@ -131,6 +131,8 @@ private:
     Routine payPanelBonus(Ref<Object> button, Ref<ui::Text> label);
 
     bool won_ = false;
+    /// The resume count is running.
+    bool resuming_ = false;
 };
 
 } // namespace brontar

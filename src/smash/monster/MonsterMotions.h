@@ -21,7 +21,6 @@ inline constexpr const char* kWalkStart = "WalkStart";
 inline constexpr const char* kWalkLoop = "WalkLoop";
 inline constexpr const char* kRageRun = "UltimateRunLoop";
 inline constexpr const char* kFirePlay = "FirePlay";
-inline constexpr const char* kRoar = "Roar";
 
 struct Attack {
     int number;

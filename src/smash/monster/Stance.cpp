@@ -12,11 +12,4 @@ void Stance::Celebrate() {
     monster.m_Animator->setBool(motions::kLevelComplete, true);
 }
 
-void Stance::onStep() {
-    if (!waiting) return;
-    Animator& animator = *object().get<Animator>();
-    animator.setFloat(motions::kForward, 0);
-    if (!std::exchange(roared_, true)) animator.play(motions::kRoar);
-}
-
 } // namespace brontar

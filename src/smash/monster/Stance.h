@@ -1,4 +1,4 @@
-// Lets a scene keep the monster, which otherwise always walks, on the spot. Add it after the monster's input.
+// How the monster carries itself once its level is won. Add it after the monster's input.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -7,17 +7,8 @@ namespace brontar {
 
 class Stance : public Component {
 public:
-    /// It roars and then stands, until `Go`.
-    bool waiting = false;
-
-    void Go() { waiting = false; }
-    /// For good.
+    /// For good: it stops raging and cheers.
     void Celebrate();
-
-    void onStep() override;
-
-private:
-    bool roared_ = false;
 };
 
 } // namespace brontar

@@ -1,4 +1,4 @@
-// The two ways out of the selection screen.
+// The way out of the selection screen, back to the menu's modes.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -7,8 +7,6 @@ namespace brontar {
 
 class SelectionExits : public Component {
 public:
-    /// To the highest city level that is open.
-    void PlayCity();
     void BackToMenu();
 
     void onStart() override;

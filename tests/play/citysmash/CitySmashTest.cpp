@@ -12,7 +12,6 @@
 #include "smash/citysmash/Debris.h"
 #include "smash/citysmash/GamePlay_Handler.h"
 #include "smash/citysmash/LevelTable.h"
-#include "smash/citysmash/TargetCompass.h"
 #include "smash/citysmash/TimeHandler.h"
 #include "smash/monster/Player_Controller.h"
 
@@ -74,7 +73,7 @@ TEST_F(CitySmash, TheTownHoldsWhatEveryLevelAsksFor) {
     EXPECT_GT(count("Vehicles"), std::ranges::max(table.cars));
 }
 
-TEST_F(CitySmash, TheIntroReadsTheTargetsOutAndThenStartsPlay) {
+TEST_F(CitySmash, TheIntroReadsTheTargetsOutWhileTheMonsterWalksAndThenStartsPlay) {
     play("start city 2");
     const Vec3 start = monster().object().position();
     std::vector<std::string> lines;
@@ -83,32 +82,33 @@ TEST_F(CitySmash, TheIntroReadsTheTargetsOutAndThenStartsPlay) {
         lines.push_back(textOf("missionTextMesh"));
     EXPECT_THAT(lines, testing::ElementsAre("Destroy 7 Buildings ", "Destroy 2 Cars ", "Collect 15 Radiation "));
     EXPECT_FALSE(onScreen("Stick"));
-    EXPECT_LT(distance(start, monster().object().position()), 0.5f);
+    EXPECT_GT(distance(start, monster().object().position()), 10) << "it always walks";
 
     EXPECT_EQ(play("wait 0.4")["timeScale"], 1.25);
     EXPECT_TRUE(canTouch("Stick"));
-    EXPECT_EQ(textOf("RadiationCount"), "0 / 15");
+    EXPECT_THAT(textOf("RadiationCount"), testing::EndsWith(" / 15"));
     EXPECT_FALSE(onScreen("TanksCountText"));
     EXPECT_EQ(count("Tank"), 0);
+    EXPECT_FALSE(onScreen("Compass")) << "nothing points the way";
 }
 
-TEST_F(CitySmash, TheCompassPointsAtTheNearestStandingTargetThatIsStillWanted) {
-    // Level 2 asks for buildings and cars, and the monster stands still through the intro.
-    play("start city 2");
-    play("wait 14");
-    const Object& eye = monster().object();
-    Ref<Object> nearest;
-    for (const char* tag : {"Building", "Vehicles"})
-        for (const Ref<Object>& each : world().allWithTag(tag))
-            if (const auto collider = each->get<Collider>(); collider && collider->live())
-                if (!nearest ||
-                    distance(eye.position(), each->position()) < distance(eye.position(), nearest->position()))
-                    nearest = each;
-    const Ref<TargetCompass> compass = world().first<TargetCompass>();
-    ASSERT_TRUE(nearest && compass);
-    EXPECT_EQ(compass->target().get(), nearest.get());
-    const float bearing = yawOf(eye.directionToLocal(nearest->position() - eye.position()));
-    EXPECT_LT(angleBetween(compass->needle->localRotation(), fromEuler(0, 0, -bearing)), 2);
+TEST_F(CitySmash, CarsAndHelicoptersStandWhereTheyArePlaced) {
+    play("start city " + toText(kCityLevelCount));
+    const auto standing = [&] {
+        std::map<int, Vec3> places;
+        for (const char* tag : {"Vehicles", "Heli"})
+            for (const Ref<Object>& each : world().allWithTag(tag))
+                if (each->active() && each->get<Collider>()->live()) places[int(each->id())] = each->position();
+        return places;
+    };
+    const std::map<int, Vec3> before = standing();
+    ASSERT_GT(before.size(), 40u);
+    play("wait 5");
+    for (const auto& [prop, place] : standing()) {
+        if (before.contains(prop)) {
+            EXPECT_LT(distance(place, before.at(prop)), 0.01f) << prop;
+        }
+    }
 }
 
 TEST_F(CitySmash, WithNoInputTheTanksComeAndLevel25IsLostOnce) {
@@ -142,12 +142,22 @@ TEST_F(CitySmash, ThePauseHoldsHealthAndCountdownAndTheResumeCountsBackIn) {
     EXPECT_EQ(numberIn("Pause100txt"), cash + 100);
     EXPECT_EQ(Globalscript::currentscore, cash);
 
-    EXPECT_EQ(play("tap GamePlay_Handler.Resume_btn\nwait 4.05")["timeScale"], 1.25);
+    // The panel stays up, holding the touches back, until the count is over; a second tap starts no second count.
+    journal().take(Channel::Log);
+    EXPECT_EQ(play("tap GamePlay_Handler.Resume_btn\nwait 2\ntap GamePlay_Handler.Resume_btn\nwait 2.05")["timeScale"],
+              1.25);
     EXPECT_EQ(textOf("loadingtext2"), "39%");
     EXPECT_TRUE(onScreen("P_native"));
+    EXPECT_TRUE(onScreen("PausePanel"));
+    EXPECT_FALSE(canTouch("TurnLeft"));
     waitUntil(
         "the pause button", [&] { return canTouch("PauseButton"); }, 6.5);
+    EXPECT_FALSE(onScreen("PausePanel"));
+    EXPECT_TRUE(canTouch("TurnLeft"));
     EXPECT_NE(textOf("timeTM"), time);
+    EXPECT_EQ(std::ranges::count(journal().entries(Channel::Log), "Loading"), 1);
+    for (const auto& widget : play("tap PauseButton\nui")["widgets"])
+        EXPECT_EQ(widget.value("text", "").find("ompass"), std::string::npos) << widget.dump();
 }
 
 TEST_F(CitySmash, ThePauseMusicSwitchSilencesTheLevelsMusicUntilItIsPressedAgain) {
@@ -284,14 +294,38 @@ TEST_F(CitySmash, StoredValuesOutOfRangeAreClamped) {
     play("frames 2");
     EXPECT_EQ(pref("UnlockLevel"), 1);
 
-    play("pref selectedplayer -1\npref UnlockLevel 900\npref Score -5\nload Brontar_GamePlay");
+    play("pref selectedplayer -1\npref Score -5\nload Brontar_GamePlay");
     EXPECT_EQ(textOf("score"), "0");
-    tap("SelectionExits.PlayCity");
-    waitForScene("GamePlay2");
-    EXPECT_EQ(Globalscript::currentlevel, kCityLevelCount);
+}
+
+TEST_F(CitySmash, TheSelectionScreenPicksWithoutAWordAndLeadsOnlyBackToTheModes) {
+    play("pref Score 5000\nload Brontar_GamePlay\nwait 1");
+    const auto shown = [&] {
+        std::set<std::string> names;
+        const playtest::Json screen = play("ui");
+        for (const playtest::Json& widget : screen["widgets"]) names.insert(widget["name"]);
+        return names;
+    };
+    const playtest::Json screen = play("ui");
+    for (const playtest::Json& widget : screen["widgets"])
+        for (const std::string action : widget.value("actions", playtest::Json::array()))
+            if (action != "SelectionExits.BackToMenu") play("tap '" + action + "'\nwait 3");
+    EXPECT_EQ(scene(), "Brontar_GamePlay");
+    EXPECT_EQ(pref("selectedplayer"), 0);
+
+    play("tap PlayerSelection.Nextbtn\ntap PlayerSelection.unlockPlayer\nwait 1");
+    const std::set<std::string> before = shown();
+    play("tap PlayerSelection.SelectPlayer\nframes 2");
+    EXPECT_EQ(pref("selectedplayer"), 1);
+    EXPECT_EQ(shown(), before);
+
+    tap("SelectionExits.BackToMenu");
+    waitForScene("MainScene");
+    EXPECT_TRUE(canTouch("PlayRunner"));
 }
 
 TEST_F(CitySmash, WhatIsBoughtOnTheSelectionScreenShowsInPlay) {
+    // The monster walks from the start, and is measured before it reaches the first building.
     startLevel(1);
     const float plainSpeed = walkingSpeed();
 
@@ -305,9 +339,8 @@ TEST_F(CitySmash, WhatIsBoughtOnTheSelectionScreenShowsInPlay) {
     EXPECT_EQ(pref("speed1"), 2.0);
     EXPECT_EQ(pref("selectedplayer"), nullptr);
 
-    tap("SelectionExits.PlayCity");
-    tap("Levels_Statement.LevelPlay");
-    play("press TurnLeft\nframes 5\nrelease TurnLeft");
+    tap("PlayerSelection.SelectPlayer");
+    startLevel(1);
     EXPECT_GT(walkingSpeed(), plainSpeed + 2);
     EXPECT_EQ(monster().selectedplayer, 1);
     EXPECT_THAT(textOf("HealthText"), testing::EndsWith("/115"));

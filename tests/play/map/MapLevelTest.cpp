@@ -13,8 +13,10 @@
 #include "maplevels/monster/UtilityControllers.h"
 #include "maplevels/ui/UIIngameWinn.h"
 #include "maplevels/ui/UILevelTasksTexts.h"
+#include "maplevels/ui/UITimerControllers.h"
 #include "platform/animation/Tweens.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace brontar::maplevels {
@@ -170,6 +172,43 @@ TEST_F(MapLevelTest, TheLaserMonsterShootsBuildingsItHasNotTouched) {
         "the fall", [&] { return !building.IsAlive(); }, 3);
 }
 
+// The display shows the clock, the counters and the task line, and nothing that leads the way or marks a task done.
+TEST_F(MapLevelTest, NothingOnTheDisplayOrOverTheArmyShowsTheWayOrMarksADoneTask) {
+    startStanding("2");
+    wait(1);
+    const Object& timer = UITimerControllers::instance->object();
+    const ui::Sprite clock = timer.parent()->findChild("Icon")->get<ui::Image>()->sprite;
+    EXPECT_FALSE(onScreen("TargetPointer"));
+    finishTasks();
+    wait(1);
+    EXPECT_EQ(textOf("timerText"), "0 / 3");
+    EXPECT_EQ(timer.parent()->findChild("Icon")->get<ui::Image>()->sprite, clock);
+    EXPECT_FALSE(onScreen("TargetPointer"));
+    for (const auto& enemy : world().all<Enemies>()) EXPECT_FALSE(enemy->object().findBelow("Marker"));
+
+    // The counters are hidden once the army comes; shown again, they read green and have no star.
+    const auto& counters = UILevelTasksTexts::instance->counters;
+    for (const auto& counter : counters) counter->object().setActive(true);
+    for (std::size_t i = 0; i < playedLevel().tasks.size(); ++i) {
+        const BuildingsCounterWidgets* counter = counters.at(i).get();
+        EXPECT_EQ(counter->raizedCounter->color, kGreen);
+        EXPECT_FALSE(counter->imgStar->active());
+    }
+}
+
+TEST_F(MapLevelTest, CarsTrucksAndHelicoptersStandWhereTheyWerePut) {
+    startStanding("4");
+    std::vector<std::pair<Ref<UtilityControllers>, Vec3>> vehicles;
+    for (const auto& utility : world().all<UtilityControllers>())
+        if (utility->objectType == Type::Cars || utility->objectType == Type::Trucks ||
+            utility->objectType == Type::Helicopters)
+            vehicles.emplace_back(utility, utility->object().position());
+    ASSERT_GT(std::ranges::count(vehicles, Type::Helicopters, [](const auto& v) { return v.first->objectType; }), 0);
+    wait(2);
+    for (const auto& [vehicle, at] : vehicles)
+        EXPECT_LT(distance(vehicle->object().position(), at), 1e-3f) << vehicle->object().name;
+}
+
 TEST_F(MapLevelTest, ATreeTopplesSilentlyAtATouchAndIsClearedAway) {
     startStanding("2");
     const Ref<TreeController> tree = world().first<TreeController>();
@@ -230,6 +269,9 @@ TEST_F(MapLevelTest, EachDifficultyBringsItsOwnArmyWhoseDropsLand) {
     EXPECT_FALSE(world().all<LandingsPlatform>().empty());
     wait(10.5);
     EXPECT_TRUE(world().all<LandingsPlatform>().empty());
+    // The lift engines climbed away and stay up there.
+    const auto lifted = [](const Ref<Enemies>& enemy) { return bool(enemy->object().findBelow("Engine")); };
+    EXPECT_EQ(std::ranges::count_if(world().all<Enemies>(), lifted), 3);
     for (const auto& enemy : world().all<Enemies>()) EXPECT_NEAR(enemy->object().position().y, 0, 0.01f);
 }
 
@@ -401,6 +443,8 @@ TEST_F(MapLevelTest, ALootboxPaysAfterItsVideo) {
     tap("UIIngameOpenLootbox.OnCollect");
     EXPECT_THAT(std::pair(onDisk().coinCount, onDisk().firebreathCount),
                 testing::AnyOf(std::pair(300, 3), std::pair(0, 5)));
+    play("frames 2");
+    EXPECT_FALSE(onScreen("windowCollect")) << "the reward is told by no message";
     EXPECT_EQ(play("state")["timeScale"], 1);
     waitUntil(
         "another chest", [] { return bool(LootboxSpawner::instance->lastSpawnedChest); }, 45);

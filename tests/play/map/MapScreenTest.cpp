@@ -100,6 +100,43 @@ TEST_F(MapScreenTest, ALevelBoughtAtItsLockStaysOpen) {
     waitForScene("MapLevel2");
 }
 
+/// The texts on the screen that end in that.
+std::vector<std::string> textsEndingIn(World& world, std::string_view end) {
+    std::vector<std::string> found;
+    for (const ui::WidgetInfo& widget : ui::listWidgets(world))
+        if (widget.text && widget.text->ends_with(end)) found.push_back(*widget.text);
+    return found;
+}
+
+TEST_F(MapScreenTest, ThePlayWindowNamesNoTaskAndNoArmyOfTheLevel) {
+    openMap();
+    tap("Level1");
+    wait(1);
+    ASSERT_TRUE(canTouch("UIWindowPlays.LevelStart"));
+    std::vector<std::string> told;
+    for (const LevelTasks& task : levels().levels.at(0).tasks)
+        std::ranges::move(textsEndingIn(world(), nameOf(task.type)), std::back_inserter(told));
+    std::ranges::move(textsEndingIn(world(), nameOf(LevelTasksTypes::Enemies)), std::back_inserter(told));
+    EXPECT_THAT(told, testing::IsEmpty());
+}
+
+TEST_F(MapScreenTest, TheMapsLoadingBarsShowNoPercentage) {
+    openMap();
+    tap("Menu");
+    tap("UIManager.LoadObjectAfterLoading");
+    wait(1);
+    ASSERT_TRUE(onScreen("loadingSlider"));
+    EXPECT_THAT(textsEndingIn(world(), "%"), testing::IsEmpty());
+    tap("Level1");
+    tap("UIWindowPlays.LevelStart");
+    waitForScene("MapLevel1");
+    tap("Pause");
+    tap("Home");
+    wait(1);
+    ASSERT_TRUE(onScreen("loadingSlider"));
+    EXPECT_THAT(textsEndingIn(world(), "%"), testing::IsEmpty());
+}
+
 TEST_F(MapScreenTest, PlayOpensTheFirstLevelUntilAnotherIsChosen) {
     givenSave(fmt::format(R"("levelData":[{}])", kFourStars));
     openMap();

@@ -34,7 +34,6 @@ TEST_F(MenuTest, AFirstRunOffersOnlyTheRunnerWhoseBarRestsAtItsEnd) {
     openModes("pref ScaleMode 1");
     EXPECT_FALSE(canTouch("Mode_Starbtn"));
     EXPECT_FALSE(canTouch("PlayMap"));
-    EXPECT_FALSE(canTouch("PlayWorld"));
 
     tap("PlayRunner");
     play("wait 3.9");
@@ -67,17 +66,31 @@ TEST_F(MenuTest, TheGatesOpenAtTheirThresholds) {
                  {"pref UnlockLevel 13", "PlayMap", true},
                  {"pref UnlockLevel 0\npref Watched 2", "PlayMap", false},
                  {"pref Watched 3", "PlayMap", true},
-                 {"pref Watched 4", "PlayMap", false},
-                 {"pref UnlockLevelScale 3", "PlayWorld", false},
-                 {"pref UnlockLevelScale 4", "PlayWorld", true}};
+                 {"pref Watched 4", "PlayMap", false}};
     for (const auto& [preferences, widget, open] : gates) {
         openModes(preferences);
         EXPECT_EQ(canTouch(widget), open) << preferences;
     }
     openModes("pref UnlockLevelScale -7");
     EXPECT_EQ(Globalscript::currentlevelScale, 1);
-    tap("WorldLocked");
-    EXPECT_TRUE(onScreen("Mode2Alert"));
+}
+
+TEST_F(MenuTest, TheOpenWorldsPlayButtonIsItsGate) {
+    const std::pair<const char*, bool> levels[] = {{"3", false}, {"4", true}};
+    for (const auto& [level, open] : levels) {
+        openModes("pref UnlockLevelScale " + std::string(level));
+        EXPECT_FALSE(world().findByName("WorldCard")->findBelow("LockBand")) << level;
+        tap("PlayWorld");
+        EXPECT_EQ(onScreen("Startopenworld"), open) << level;
+        EXPECT_EQ(onScreen("Mode2Alert"), !open) << level;
+    }
+    openModes("pref UnlockLevelScale 3\npref ScaleMode 2");
+    tap("PlayWorld");
+    tap("AlertOk");
+    play("wait 3");
+    EXPECT_FALSE(onScreen("Mode2Alert"));
+    EXPECT_EQ(scene(), "MainScene");
+    EXPECT_EQ(pref("ScaleMode"), 2);
 }
 
 TEST_F(MenuTest, TwoPressesOpenCitySmashAlsoAcrossRuns) {
@@ -127,7 +140,9 @@ TEST_F(MenuTest, TheGuideKeepsAHistoryOfItsPages) {
     for (const char* widget : {"More", "HowToPlay", "GuideNext", "GuideModes", "Mainmenu.Back", "GuideVideo"})
         tap(widget);
     wait(1);
-    EXPECT_FALSE(onScreen("unlockPanel") || onScreen("modeSelectPanel"));
+    // The contents open over the unlock page, which stays as it was, out of reach.
+    EXPECT_TRUE(onScreen("unlockPanel"));
+    EXPECT_FALSE(canTouch("GuideSkip") || canTouch("GuideNext") || onScreen("modeSelectPanel"));
     EXPECT_EQ(textOf("Rewardtext"), "500");
 
     tap("GuideControls");
@@ -208,7 +223,7 @@ TEST_F(MenuTest, EachOperationOfAButtonThatClicksClicksOnce) {
     const std::pair<const char*, int> buttons[]{
         {"Exit", 1}, {"Stay", 1}, {"Play", 1}, {"Mode_Starbtn", 1}, {"Level1", 3}};
     for (const auto& [widget, clicks] : buttons) {
-        // The exit's ad has a close button of its own, which clicks too.
+        // The exit's ad comes up over the menu: it is closed before the next tap.
         play("frames 3");
         waitUntil("no ad", [&] { return !onScreen("AdClose"); });
         journal().take(Channel::Sounds);

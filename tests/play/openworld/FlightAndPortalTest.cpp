@@ -1,9 +1,14 @@
+#include "openworld/Tags.h"
+#include "openworld/combat/EnemySpawner.h"
 #include "openworld/hub/Scenery.h"
 #include "openworld/police/PoliceAISpawner.h"
+#include "openworld/police/PoliceManager.h"
 #include "openworld/vehicles/EnemyPlane.h"
 #include "openworld/vehicles/HelicopterController.h"
 #include "platform/kit/Car.h"
 #include "platform/kit/Character.h"
+#include "platform/kit/DamageReceiver.h"
+#include "platform/kit/Minimap.h"
 #include "platform/ui/Slider.h"
 #include "smash/citysmash/GamePlay_Handler.h"
 #include "smash/monster/Player_Controller.h"
@@ -82,6 +87,35 @@ TEST_F(OpenWorldTest, TheMonsterBowlsOverAPalm) {
         "its fall", [&] { return distance(palm->position(), stood) > 1; }, 3);
     pass(2.1);
     EXPECT_FALSE(palm);
+}
+
+TEST_F(OpenWorldTest, TheMonsterFeelsOnlyTheHelicoptersRocketsAndLeavesTheMapAndTheEnemiesToTheCharacter) {
+    hub().BrontorMode->setActive(true);
+    pass(0.1);
+    Player_Controller& monster = *Player_Controller::instance;
+    EXPECT_EQ(kit::Minimap::instance->target, &hero());
+    EXPECT_EQ(EnemySpawner::Instance->player, &hero());
+
+    Object& officer = world().create("Officer");
+    officer.tag = tags::kPolice;
+    Object& enemy = world().create("Enemy");
+    enemy.tag = tags::kEnemy;
+    Ref<Object> helicopter;
+    for (const Ref<Object>& each : world().allWithTag(tags::kHeli))
+        if (each->isWithin(*hub().BrontorMode)) helicopter = each;
+    ASSERT_TRUE(helicopter);
+    struct Case {
+        const char* who;
+        Ref<Object> attacker;
+        bool hurts;
+    };
+    for (const Case& c : {Case{"officer", officer, false}, Case{"enemy", enemy, false},
+                          Case{"robot", PoliceManager::instance->RobotAi, false}, Case{"nobody", {}, false},
+                          Case{"helicopter", helicopter, true}}) {
+        const float health = monster.HealthAmount;
+        ASSERT_TRUE(kit::strike(monster.object(), {.damage = 10, .attacker = c.attacker})) << c.who;
+        EXPECT_EQ(monster.HealthAmount < health, c.hurts) << c.who;
+    }
 }
 
 TEST_F(OpenWorldTest, APortalThatOpensOverTheDeadTakesNobody) {

@@ -2,6 +2,9 @@
 #include "play/map/MapTest.h"
 
 #include "content/scenes/openworld/Layout.h"
+#include "maplevels/monster/BuildingsController.h"
+#include "maplevels/monster/Enemies.h"
+#include "maplevels/monster/PlayerUserControls.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/missions/LevelManager.h"
 #include "platform/kit/Car.h"
@@ -12,6 +15,9 @@ namespace {
 
 /// Jingles that no rule asks for. The one that a city level plays as it is won is named "Win" too.
 const std::vector<std::string> kUnasked{"Purchase", "CoinShower", "Upgrade", "Win", "Lose", "Alarm"};
+/// What the smash monster is heard to do beyond its flame: its steps, its swings and its roar, which only the
+/// animations call for.
+const std::vector<std::string> kMonsterSounds{"Brontar_Footstep1", "Whoosh", "Brontar_Rage"};
 
 class Jingles : public MapTest {
 public:
@@ -25,6 +31,27 @@ public:
     void mapLevelWon() {
         play("start map 1");
         ASSERT_EQ(play("autoplay 120")["result"], "won");
+    }
+    /// The monster stands in reach of the army's guns, which hit it.
+    void mapArmyFires() {
+        play("start map 2\nframes 2");
+        monster().object().get<PlayerUserControls>()->setEnabled(false);
+        for (const LevelTasks& task : playedLevel().tasks)
+            while (levels().stats[task.type] < task.countIn(LevelDataClasss::levelMode)) levels().OnCrashed(task.type);
+        play("frames 2");
+        monster().object().setPosition(world().first<Enemies>()->object().position() + kRight * 3.0f);
+        waitUntil(
+            "a hit", [&] { return monster().hpAmount < monster().hpMax; }, 10);
+        wait(2);
+    }
+    /// The laser monster shoots a building down.
+    void mapLaserFires() {
+        play("pref selectedplayer 6\nstart map 4\nframes 2");
+        monster().object().get<PlayerUserControls>()->setEnabled(false);
+        BuildingsController& building = *world().first<BuildingsController>();
+        building.object().setPosition(monster().object().position() + kForward * 3.0f);
+        waitUntil(
+            "the fall", [&] { return !building.IsAlive(); }, 3);
     }
     void mapLevelLost() {
         play("start map 2\nframes 2");
@@ -53,6 +80,18 @@ public:
             "the failure", [&] { return canTouch("GamePlay_Handler.Restart"); }, 10);
     }
 
+    /// It walks through the intro into the town, smashing what it meets, and then rages.
+    void cityMonsterRampages() {
+        play("start city 1\nwait 12");
+        tap("Rage");
+        wait(3);
+    }
+    void cityMonsterDies() {
+        play("start city 1\nframes 2");
+        Player_Controller::instance->DamageEffect(100);
+        wait(3);
+    }
+
     /// With the coins of the claim.
     void runnerLevelWon() {
         play("start runner 1");
@@ -71,6 +110,13 @@ public:
         waitUntil(
             "the warning", [&] { return onScreen("warningPanel"); }, 45);
         wait(1);
+    }
+    void worldMonsterRampages() {
+        landInTheWorld();
+        hub().BrontorMode->setActive(true);
+        wait(8);
+        tap("Rage");
+        wait(3);
     }
     void worldMissionDone() {
         landInTheWorld();
@@ -110,8 +156,10 @@ private:
 struct Case {
     const char* name;
     void (Jingles::*happen)();
-    /// Of `kUnasked`, what is heard all the same, because the rules ask for it.
+    /// Of `kUnasked` and `unaskedHere`, what is heard all the same, because the rules ask for it.
     std::vector<std::string> asked;
+    /// Sounds that this event in particular is not to make.
+    std::vector<std::string> unaskedHere;
 };
 
 class HeardWhen : public Jingles, public testing::WithParamInterface<Case> {};
@@ -120,7 +168,8 @@ TEST_P(HeardWhen, OnlyWhatTheRulesAskFor) {
     (this->*GetParam().happen)();
     std::vector<std::string> heard;
     for (const std::string& sound : journal().entries(Channel::Sounds))
-        if (std::ranges::count(kUnasked, sound)) heard.push_back(sound);
+        if (std::ranges::count(kUnasked, sound) || std::ranges::count(GetParam().unaskedHere, sound))
+            heard.push_back(sound);
     EXPECT_EQ(heard, GetParam().asked);
     EXPECT_FALSE(journal().mentions(Channel::Log, "No sound found"));
 }
@@ -132,10 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MapMonsterBought", &Jingles::mapMonsterBought}, Case{"MapUpgradeBought", &Jingles::mapUpgradeBought},
         Case{"MapDailyReward", &Jingles::mapDailyReward}, Case{"MapGift", &Jingles::mapGift},
         Case{"MapLevelWon", &Jingles::mapLevelWon}, Case{"MapLevelLost", &Jingles::mapLevelLost},
-        Case{"CityStatBought", &Jingles::cityStatBought}, Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}},
-        Case{"CityLevelLost", &Jingles::cityLevelLost}, Case{"RunnerLevelWon", &Jingles::runnerLevelWon},
-        Case{"RunnerLevelLost", &Jingles::runnerLevelLost}, Case{"WorldPortalOpens", &Jingles::worldPortalOpens},
-        Case{"WorldMissionDone", &Jingles::worldMissionDone}, Case{"MenuCashReward", &Jingles::menuCashReward}),
+        Case{"MapArmyFires", &Jingles::mapArmyFires, {}, {"Rifle", "Rocket", "Cannon"}},
+        Case{"MapLaserFires", &Jingles::mapLaserFires, {}, {"Laser"}}, Case{"CityStatBought", &Jingles::cityStatBought},
+        Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}}, Case{"CityLevelLost", &Jingles::cityLevelLost},
+        Case{"RunnerLevelWon", &Jingles::runnerLevelWon}, Case{"RunnerLevelLost", &Jingles::runnerLevelLost},
+        Case{"WorldPortalOpens", &Jingles::worldPortalOpens}, Case{"WorldMissionDone", &Jingles::worldMissionDone},
+        Case{"MenuCashReward", &Jingles::menuCashReward},
+        Case{"CityMonsterRampages", &Jingles::cityMonsterRampages, {}, kMonsterSounds},
+        Case{"CityMonsterDies", &Jingles::cityMonsterDies, {"Brontar_Rage"}, kMonsterSounds},
+        Case{"WorldMonsterRampages", &Jingles::worldMonsterRampages, {}, kMonsterSounds}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace

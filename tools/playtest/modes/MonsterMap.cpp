@@ -5,14 +5,18 @@
 #include "maplevels/GamesManager.h"
 #include "maplevels/levels/LevelManagers.h"
 #include "maplevels/monster/BuildingsController.h"
+#include "maplevels/monster/MonsterSelectors.h"
 #include "maplevels/monster/PlayerCollidersScripts.h"
+#include "maplevels/monster/UtilityControllers.h"
 #include "maplevels/save/PersistentDataManagers.h"
-#include "maplevels/ui/TargetPointer.h"
 #include "maplevels/ui/UIIngameWinn.h"
 #include "maplevels/ui/UIIngamesControllers.h"
 #include "maplevels/ui/UIWindowPlays.h"
 #include "platform/Platform.h"
+#include "platform/physics/Collider.h"
 #include "platform/storage/Preferences.h"
+
+#include <optional>
 
 namespace brontar::playtest {
 namespace {
@@ -23,8 +27,75 @@ constexpr float kOnCourseDegrees = 9;
 /// A target this near and this far round lies inside the turning circle: the bot runs clear and comes back.
 constexpr float kInsideTurnWithin = 1.8f, kInsideTurnBeyondDegrees = 75, kClearAt = 2.8f;
 constexpr int kFramesBetweenPowers = 20;
+constexpr float kChooseEverySeconds = 0.25f;
+/// Another target takes over only when it is this much nearer, so that the bot does not dither.
+constexpr float kLoyalty = 0.7f;
 
-/// Plays as the display advises: follows the pointer, and spends the charges it has on sturdy buildings.
+/// Heads for the nearest thing that the level still asks for: the army, else the rarer kinds first.
+class Quarry {
+public:
+    explicit Quarry(World& world) {
+        for (const auto& building : world.all<BuildingsController>())
+            scenery_.push_back({building->object().get<Collider>(), building->objectType});
+        for (const auto& utility : world.all<UtilityControllers>())
+            scenery_.push_back({utility->object().get<Collider>(), utility->objectType});
+        army_ = world.findByName("EnemySpawnPoints");
+    }
+
+    Ref<Object> target(float delta) {
+        if ((chooseIn_ -= delta) <= 0) {
+            chooseIn_ = kChooseEverySeconds;
+            choose();
+        }
+        return target_;
+    }
+
+private:
+    struct Wreckable {
+        Ref<Collider> collider;
+        LevelTasksTypes type;
+    };
+
+    /// Higher is more pressing; 0 for a kind that is not wanted.
+    static ByTaskType<int> urgencies() {
+        using enum LevelTasksTypes;
+        ByTaskType<int> urgency;
+        if (playedLevel().freeplay) return urgency;
+        urgency[Enemies] = 3;
+        for (const LevelTasks& task : playedLevel().tasks) {
+            if (LevelManagers::Instance()->stats[task.type] >= task.countIn(LevelDataClasss::levelMode)) continue;
+            // Buildings, and their radiation, fall on the way to anything else.
+            if (task.type == Buildings || task.type == Radiation) urgency[Buildings] = 1;
+            else if (task.type != None) urgency[task.type] = 2;
+        }
+        return urgency;
+    }
+
+    void choose() {
+        const ByTaskType<int> urgency = urgencies();
+        const Vec3 from = MonsterSelectors::instance->Player->position();
+        const Ref<Object> previous = std::exchange(target_, nullptr);
+        std::pair<int, float> best{0, 0};
+        const auto consider = [&](const Wreckable& thing) {
+            if (!thing.collider || !thing.collider->live()) return;
+            Object& object = thing.collider->object();
+            const float way = length(flat(object.position() - from)) * (previous == &object ? kLoyalty : 1);
+            if (std::pair(urgency[thing.type], -way) <= best) return;
+            best = {urgency[thing.type], -way};
+            target_ = object;
+        };
+        for (const Wreckable& thing : scenery_) consider(thing);
+        for (const auto& vehicle : army_->allInChildren<UtilityControllers>())
+            consider({vehicle->object().get<Collider>(), vehicle->objectType});
+    }
+
+    std::vector<Wreckable> scenery_;
+    Ref<Object> army_, target_;
+    float chooseIn_ = 0;
+};
+
+/// Plays as a player who can see the whole town: runs at what is still wanted, and spends the charges it has on
+/// sturdy buildings.
 class MapBot final : public Bot {
 public:
     Outcome think(World& world, Fingers& fingers) override {
@@ -37,9 +108,10 @@ public:
                 if (fingers.tryTap(wayOn)) break;
             return Outcome::Playing;
         }
-        if (!pointer_) pointer_ = world.first<TargetPointer>();
+        if (!quarry_) quarry_.emplace(world);
         const PlayerCollidersScripts& monster = *PlayerCollidersScripts::instance;
-        steer(monster, pointer_->target() ? pointer_->target()->position() : kZero, fingers);
+        const Ref<Object> target = quarry_->target(world.clock().delta());
+        steer(monster, target ? target->position() : kZero, fingers);
         if (world.clock().frame() % kFramesBetweenPowers == 0) usePowers(monster, fingers);
         return Outcome::Playing;
     }
@@ -63,7 +135,7 @@ private:
         else if (saved().firebreathCount > 0) fingers.tryTap("fireBreathButton");
     }
 
-    Ref<TargetPointer> pointer_;
+    std::optional<Quarry> quarry_;
     bool runningClear_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "content/scenes/citysmash/Town.h"
 #include "content/scenes/loading/LoadingScreen.h"
 #include "content/scenes/smash/Destructibles.h"
+#include "content/scenes/smash/Enemies.h"
 #include "content/scenes/smash/FollowCamera.h"
 #include "content/scenes/smash/Hud.h"
 #include "content/scenes/smash/Monster.h"
@@ -16,7 +17,6 @@
 #include "frame/Globalscript.h"
 #include "frame/SharedKeys.h"
 #include "platform/Platform.h"
-#include "platform/kit/DamageReceiver.h"
 #include "smash/citysmash/EnableDisableEvent.h"
 #include "smash/citysmash/LevelGoal.h"
 #include "smash/citysmash/LevelTable.h"
@@ -41,11 +41,6 @@ Look lookOf(int level) {
     case 9: return art::duskLook(kReach);
     default: return art::dayLook(kReach);
     }
-}
-
-void exposeToRockets(Player_Controller& monster) {
-    monster.object().add<kit::DamageReceiver>().struck.subscribe(
-        monster, [&monster](const kit::Blow& blow) { monster.DamageEffect(blow.damage); });
 }
 
 /// The monster's last hit point goes with the explosion that ends the level.
@@ -89,12 +84,10 @@ Levels_Statement& addIntro(GamePlay_Handler& level, smash::Monster& monster, sma
     intro.cameraendpos = addIntroCameras(cameras);
     director.shots.insert(director.shots.begin(), intro.cameraendpos.begin(), intro.cameraendpos.end());
 
-    // The monster stands and roars until the display comes up.
-    monster.stance.waiting = true;
     intro.controls = level.Controls;
     intro.All = level.game_Canvas->parent();
     intro.All->setActive(false);
-    intro.All->add<EnableDisableEvent>().OnEnableEvent = {hide(cameras), action<&Stance::Go>(monster.stance)};
+    intro.All->add<EnableDisableEvent>().OnEnableEvent = hide(cameras);
     addStatementPanel(canvas, intro);
     return intro;
 }
@@ -126,7 +119,7 @@ void buildScene(Scene& scene) {
     // gas stations need the level's targets.
     Object& actors = scene.create("Actors");
     smash::Monster monster = smash::addMonster(actors);
-    exposeToRockets(monster.controller);
+    smash::exposeToHelicopters(monster.controller);
     const smash::FollowCamera view = smash::addFollowCamera(actors, monster.controller, kMonsterHeight, kReach);
     GamePlay_Handler& level = smash::addLevelController(scene.create("Level"), monster.controller);
     const Town town = addTown(scene, look.night > 0.5f);
@@ -134,6 +127,7 @@ void buildScene(Scene& scene) {
 
     const smash::Hud hud = smash::addHud(screen(scene, "Hud"), level, monster.controller);
     Object& windows = screen(scene, "Windows", kWindowOrder);
+    sounds::clickThroughBank(windows);
     TimeHandler& countdown = addCountdown(level, monster.controller, hud.timerSlot);
     Levels_Statement& intro = addIntro(level, monster, view.director, windows);
     intro.VehiclesTarget = town.vehicles;

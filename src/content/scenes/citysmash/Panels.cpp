@@ -75,21 +75,21 @@ void addPausePanel(Object& canvas, Level& level, TimeHandler& countdown, AudioCl
         addBonusButton(*level.Pause100txt, "Pause100", "+100", action<&Level::CashDoublePP>(level)).object();
     level.Pause100->get<ui::Button>()->onClick.add(action<&Level::WatchvideoPF>(level, kSmallBonusCash));
     paragraph(paused.body, "Hint", at(kTop, {0, -160}, {560, 96}),
-              "Steer with the stick and walk into things to smash them. The compass shows your next target.", 24);
-    // The game runs from the moment of the tap, so the panel makes way at once.
-    addMainButton(paused.body, "Resume", Icon::Play, "RESUME", {action<&Level::Resume_btn>(level), hide(paused.root)});
+              "Steer with the stick and walk into things to smash them.", 24);
+    // The panel stays, and holds the touches back, until the count that the tap starts is over.
+    addMainButton(paused.body, "Resume", Icon::Play, "RESUME", action<&Level::Resume_btn>(level));
     addExits(paused.body, level, true);
 }
 
-/// It lets touches through, since the monster is already walking behind it.
+/// Over the pause panel, which it lets touches through to: the count and the ad box side by side, below the panel.
 void addResumeOverlay(Object& canvas, Level& level) {
     Object& overlay = hiddenGroup(canvas, "loading");
-    Object& strip = plate(overlay, "Strip", at(kBottom, {0, 70}, {340, 56}));
+    Object& strip = plate(overlay, "Strip", at(kBottom, {-180, 70}, {340, 56}));
     label(strip, "Caption", at(kMidLeft, {20, 0}, {200, 40}), "RESUMING", 26, kMidLeft, kSoftText);
     level.loading = overlay;
     level.loadingtext2 = label(strip, "loadingtext2", at(kMidRight, {-20, 0}, {100, 40}), "0%", 30, kMidRight);
 
-    Object& notice = plate(overlay, "P_native", at(kBottom, {0, 134}, {340, 56}));
+    Object& notice = plate(overlay, "P_native", at(kBottom, {180, 70}, {340, 56}));
     label(notice, "Notice", stretch(8), "Ad break coming up", 24, kCentre, kGoldText);
     notice.setActive(false);
     level.P_native = notice;
@@ -166,8 +166,8 @@ void addStatementPanel(Object& canvas, Levels_Statement& intro) {
 }
 
 void addPanels(Object& canvas, Level& level, TimeHandler& countdown, AudioClipManager& bank) {
-    addResumeOverlay(canvas, level);
     addPausePanel(canvas, level, countdown, bank);
+    addResumeOverlay(canvas, level);
     addWinPanel(canvas, level);
     addFailPanel(canvas, level, countdown);
     addCoinShower(canvas, level);

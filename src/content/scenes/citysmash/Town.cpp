@@ -11,7 +11,6 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "smash/citysmash/Debris.h"
-#include "smash/citysmash/Patrol.h"
 #include "smash/monster/Tags.h"
 
 namespace brontar::citysmash {
@@ -38,7 +37,7 @@ constexpr std::array<std::string_view, kSide> kMap{
 struct Cell {
     int column, row;
 };
-// Helicopters circle these blocks. The rest stand on the road to the south of theirs.
+// Helicopters hover over the road round these blocks. The rest stand on the road to the south of theirs.
 constexpr Cell kHelicopterBeats[]{{2, 5}, {4, 3}, {1, 2}, {5, 2}, {6, 4}, {4, 5}, {2, 3}, {3, 1}, {6, 6}};
 constexpr Cell kTankPosts[]{{7, 6}, {6, 5}, {5, 4}, {3, 4}, {1, 5}, {1, 3}, {3, 2}, {6, 2}, {4, 1}, {3, 6}};
 constexpr Cell kGunPosts[]{{7, 7}, {5, 6}, {2, 6}, {6, 3}, {2, 2}, {5, 1}};
@@ -94,8 +93,8 @@ private:
         return {flat(beside.centre) - kForward * toRoad, aroundAxis(kUp, cell.column < kSide / 2 ? 90 : -90)};
     }
 
-    void patrol(Object& vehicle, const Streets::Block& around, float fromKerb, float altitude, float speed) {
-        smash::sendRound(vehicle, around, fromKerb, altitude, random_).speed = speed;
+    Pose besideBlock(const Streets::Block& around, float fromKerb, float altitude = 0) {
+        return smash::besideBlock(around, fromKerb, altitude, random_);
     }
 
     void addBuildings(Object& parent) {
@@ -148,14 +147,14 @@ private:
             if (random_.chance(spot.ground == Ground::CarPark ? 0.4f : 0.08f))
                 addCar(parent, spot.pose, art::kPrivateCarCount);
         const float laneFromKerb = kRoadWidth * kCityScale / 2 - streets_.laneOffset;
+        // And some stand in the traffic lanes.
         for (const Streets::Block& each : streets_.blocks)
-            if ((each.column + each.row) % 2 == 0)
-                patrol(addCar(parent, {}, art::kCarCount), each, laneFromKerb, 0, random_.range(6, 9));
+            if ((each.column + each.row) % 2 == 0) addCar(parent, besideBlock(each, laneFromKerb), art::kCarCount);
     }
 
     void addHelicopters(Object& parent) {
         for (const Cell beat : kHelicopterBeats)
-            patrol(smash::addHelicopter(parent, {}), block(beat), kRoadWidth * kCityScale / 2, kHelicopterAltitude, 5);
+            smash::addHelicopter(parent, besideBlock(block(beat), kRoadWidth * kCityScale / 2, kHelicopterAltitude));
     }
 
     void addTanks(Object& parent) {

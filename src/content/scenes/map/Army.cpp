@@ -14,7 +14,6 @@
 #include "maplevels/monster/Enemies.h"
 #include "maplevels/monster/EnemiesSpawnPoints.h"
 #include "maplevels/monster/LandingsPlatform.h"
-#include "maplevels/sound/SoundsManager.h"
 #include "platform/animation/Constraints.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -35,11 +34,10 @@ struct Vehicle {
     /// Its damage is that of the normal difficulty.
     GunSettings gun;
     float tracerWidth;
-    const char* sound;
 };
-const Vehicle kApcMini{"ApcMini", art::Armour::Jeep, {{}, 5, 300, 5, 2, 1}, 0.07f, "Rifle"};
-const Vehicle kApc{"Apc", art::Armour::RocketTruck, {{}, 4, 120, 3, 2, 2.5f}, 0.12f, "Rocket"};
-const Vehicle kTank{"Tank", art::Armour::BattleTank, {{}, 2, 35, 3, 2, 5}, 0.16f, "Cannon"};
+const Vehicle kApcMini{"ApcMini", art::Armour::Jeep, {{}, 5, 300, 5, 2, 1}, 0.07f};
+const Vehicle kApc{"Apc", art::Armour::RocketTruck, {{}, 4, 120, 3, 2, 2.5f}, 0.12f};
+const Vehicle kTank{"Tank", art::Armour::BattleTank, {{}, 2, 35, 3, 2, 5}, 0.16f};
 
 Template bullet(const Vehicle& vehicle) {
     return {"Bullet", [&vehicle](Object& root) {
@@ -49,7 +47,6 @@ Template bullet(const Vehicle& vehicle) {
                 shot.speed = kBulletSpeed;
                 shot.hitFX = art::bulletImpact(5 * vehicle.tracerWidth);
                 smash::addTracer(root, 0.6f, vehicle.tracerWidth);
-                playSound(vehicle.sound);
             }};
 }
 
@@ -59,7 +56,6 @@ void buildVehicle(Object& root, const Vehicle& vehicle) {
     makeUtility(root, intact, rig.art, LevelTasksTypes::Enemies, kArmourScale);
     rig.turret.add<AimConstraint>();
     rig.barrel.add<LookAtConstraint>();
-    smash::addMarker(intact, 1, 0.7f * kScale, palette::kCherry).setActive(true);
 
     Enemies& enemy = root.add<Enemies>();
     static_cast<GunSettings&>(enemy) = vehicle.gun;

@@ -3,7 +3,6 @@
 #include "content/scenes/map/MapWidgets.h"
 #include "content/services/SceneAds.h"
 #include "maplevels/ChestAssets/UIIngameOpenLootbox.h"
-#include "maplevels/ui/TargetPointer.h"
 #include "maplevels/ui/UIIngameWinn.h"
 #include "maplevels/ui/UILevelTasksTexts.h"
 #include "maplevels/ui/UITimerControllers.h"
@@ -60,7 +59,8 @@ void addCounters(Object& hud, UILevelTasksTexts& tasks) {
         counter.imgCopters = sprite(iconOf(LevelTasksTypes::Helicopters));
         counter.imgTask = icon(row, "imgTask", at(kMidLeft, {4, 0}, {46, 46}), Icon::None);
         counter.raizedCounter = label(row, "raizedCounter", at(kMidLeft, {52, 0}, {98, 40}), "", 27);
-        counter.imgStar = popIn(icon(row, "imgStar", at(kMidRight, {-4, 0}, {38, 38}), Icon::Star));
+        counter.imgStar = icon(row, "imgStar", at(kMidRight, {-4, 0}, {38, 38}), Icon::Star).object();
+        counter.imgStar->setActive(false);
         counter.anim = addBlink(row, "Idle", "Blink");
         tasks.counters.emplace_back(counter);
     }
@@ -93,7 +93,6 @@ void addTimer(Object& hud, UIIngamesControllers& display, UILevelTasksTexts& tas
     timer.uiLevelTasks = tasks;
     timer.hurryColor = kBadText;
     timer.winDelay = 4;
-    timer.timerIcon = pill.findChild("Icon")->get<ui::Image>();
 }
 
 void addReadOuts(Object& hud, UIIngamesControllers& display) {
@@ -107,16 +106,6 @@ void addReadOuts(Object& hud, UIIngamesControllers& display) {
     display.fpsCounter->add<FrameRate>();
     display.windowInfo = infoLabel(hud, "windowInfo", Icon::Warning, at(kTop, {0, -186}, {540, 92}), 3);
     display.windowCollect = infoLabel(hud, "windowCollect", Icon::Gift, at(kBottom, {0, 60}, {350, 64}), 2);
-}
-
-void addTargetPointer(Object& hud) {
-    auto& pointer = hud.add<TargetPointer>();
-    Object& dial = group(hud, "TargetPointer", at(kTopRight, {-16, -112}, {130, 130}));
-    patch(dial, "Face", centred({74, 74}), kInk.withAlpha(0.6f), ui::kFullyRound);
-    pointer.dial = dial;
-    pointer.picture = icon(dial, "Target", centred({54, 54}), Icon::None);
-    pointer.needle = group(dial, "Needle", centred({130, 130}));
-    icon(*pointer.needle, "Arrow", at(kTop, {0, 10}, {46, 46}), Icon::Up).color = kGoldText;
 }
 
 void addSteering(Object& hud, UIIngamesControllers& display) {
@@ -173,7 +162,6 @@ UIIngamesControllers& addLevelDisplay(Scene& scene) {
     addCounters(hud, tasks);
     addTaskLine(hud, tasks);
     addTimer(hud, display, tasks);
-    addTargetPointer(hud);
     addSteering(hud, display);
     addPowers(hud, display);
     // The pause is a break for an interstitial, if the ads layer has one due.

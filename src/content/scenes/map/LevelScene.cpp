@@ -62,7 +62,7 @@ void buildLevel(Scene& scene, const LevelTable& table, int index) {
     addArmy(scene, plan, town.junctions);
     addLootDrops(scene, std::span(town.junctions).last(kLootPlaces), *monster.uiController->lootboxButton);
     art::addPortraitStudio(scene.create("Portraits"), chosenMonster(monster.prefs()));
-    clickThroughMapBank(scene);
+    clickInWindows(scene);
 }
 
 } // namespace brontar::maplevels

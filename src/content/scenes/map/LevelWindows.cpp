@@ -90,10 +90,9 @@ UIIngamePausee& addPauseWindow(Object& canvas) {
            action<&UIIngameEnding::LevelRestart>(pause));
     button(frame.body, "Home", slot(2), kRedTone, Icon::Map, "LEAVE",
            {action<&UIBaseWindows::add>(pause), action<&UIIngameEnding::Home>(pause)});
-    const ProgressPanel loading = progressPanel(frame.root, "Loading", "loadingSlider", "loadingPercent");
+    const SliderPanel loading = sliderPanel(frame.root, "Loading", "loadingSlider");
     pause.Loading = loading.root;
     pause.loadingSlider = loading.bar;
-    pause.loadingPercent = loading.percent;
     return pause;
 }
 

@@ -22,10 +22,9 @@ Object& addResetQuestion(Object& canvas, UIMapScreens& map) {
 }
 
 void addLoadingBar(Object& canvas, UIManager& menu) {
-    const ProgressPanel loading = progressPanel(canvas, "loading", "loadingSlider", "loadingPercent");
+    const SliderPanel loading = sliderPanel(canvas, "loading", "loadingSlider");
     menu.loading = loading.root;
     menu.loadingSlider = loading.bar;
-    menu.loadingPercent = loading.percent;
     menu.Native_Ad = hiddenGroup(canvas, "Native_Ad");
     services::addRectangleAd(*menu.Native_Ad);
 }

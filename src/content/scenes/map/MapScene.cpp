@@ -180,7 +180,7 @@ void buildMap(Scene& scene, const LevelTable& table) {
     addMainPanel(windows, map, menu);
     addTools(map, menu, daily, monsters);
     shieldTheMap(windows, {&windows, &notices});
-    clickThroughMapBank(scene);
+    clickInWindows(scene);
 }
 
 } // namespace brontar::maplevels

@@ -12,9 +12,7 @@ namespace {
 
 void buildLoading(Scene& scene, const LevelTable& table) {
     addManagers(scene, table);
-    const widgets::ProgressPanel panel =
-        widgets::progressPanel(widgets::screen(scene, "Canvas"), "Loading", "progressBar", "Percent");
-    panel.percent.object().setActive(false);
+    const widgets::SliderPanel panel = widgets::sliderPanel(widgets::screen(scene, "Canvas"), "Loading", "progressBar");
     panel.root.setActive(true);
     panel.root.add<LevelLoaders>().progressBar = panel.bar;
 }

@@ -2,7 +2,6 @@
 
 #include "content/sounds/Sounds.h"
 #include "maplevels/sound/SoundsManager.h"
-#include "platform/audio/Audio.h"
 #include "platform/scene/Scenes.h"
 
 namespace brontar::maplevels {
@@ -56,13 +55,10 @@ UISoundsToggles& addSoundToggle(Object& parent, const Place& place) {
     return toggle;
 }
 
-void clickThroughMapBank(Scene& scene) {
+void clickInWindows(Scene& scene) {
     for (const Object* root : scene.roots())
-        for (const auto& control : root->allInChildren<ui::Button>(true))
-            if (control->feedback)
-                control->feedback = [&audio = control->use<Audio>()] {
-                    if (!audio.justStarted(sounds::kClick)) playSound(sounds::kClick.name());
-                };
+        for (const auto& window : root->allInChildren<UIBaseWindows>(true))
+            clickWithin(window->object(), [] { playSound(sounds::kClick.name()); });
 }
 
 } // namespace brontar::maplevels

@@ -29,7 +29,8 @@ inline constexpr Vec2 kNoticeSize{600, 380};
 /// The switch of the map's sound, with a face for each state.
 UISoundsToggles& addSoundToggle(Object& parent, const Place& place);
 
-/// Sends the clicks of the scene's buttons through the map's own bank, so that its sound switch silences them too.
-void clickThroughMapBank(Scene& scene);
+/// The buttons of the scene's windows click through the map's own bank, so that its sound switch silences them too.
+/// The map's other buttons make no sound of their own.
+void clickInWindows(Scene& scene);
 
 } // namespace brontar::maplevels

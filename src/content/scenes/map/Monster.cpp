@@ -86,7 +86,6 @@ void buildLaserShot(Object& root) {
     beam.width = 0.22f;
     beam.sprite = Sprite::Beam;
     beam.startColor = beam.endColor = palette::kCherry;
-    playSound("Laser");
 }
 
 void addLaserTurret(Object& monster, const art::Monster& body) {

@@ -22,30 +22,9 @@ Object& addCard(const Window& frame, UIWindowPlays& play, std::string title, Ton
     return body;
 }
 
-/// What a difficulty asks: filled in afresh for each level shown.
-void addTaskList(Object& body, UIWindowPlays& play, const LevelTable& table, LevelModeEnums mode) {
-    constexpr int kLines = 4;
-    Object& list = plate(body, "Tasks", at(kTop, {0, -210}, {214, 130}));
-    for (int line = 0; line < kLines; ++line) {
-        const float top = -5 - 30 * float(line);
-        ui::Image& picture = icon(list, "Kind", at(kTopLeft, {10, top}, {30, 30}), Icon::None);
-        ui::Text& text = label(list, "Task", at(kTopLeft, {46, top}, {164, 30}), "", kSmallestText, kMidLeft);
-        play.levelShown.subscribe(text, [&picture, &text, &table, mode, line](int level) {
-            const LevelPlan& plan = table.at(std::size_t(level));
-            const bool army = line == kLines - 1 || line >= std::ssize(plan.rules.tasks);
-            const LevelTasksTypes type = army ? LevelTasksTypes::Enemies : plan.rules.tasks[std::size_t(line)].type;
-            const int count = army ? plan.army[std::size_t(mode)] : plan.rules.tasks[std::size_t(line)].countIn(mode);
-            picture.sprite = sprite(iconOf(type));
-            text.text = toText(count) + " " + nameOf(type);
-        });
-    }
-}
-
-Object& addDifficulty(const Window& frame, UIWindowPlays& play, const LevelTable& table, LevelModeEnums mode,
-                      UIPlaces portrait, Action start) {
+Object& addDifficulty(const Window& frame, UIWindowPlays& play, LevelModeEnums mode, UIPlaces portrait, Action start) {
     Object& body = addCard(frame, play, titleOf(mode), toneOf(mode), portrait);
     addStarRow(body, play, mode, at(kTop, {0, -162}, {176, 44}));
-    addTaskList(body, play, table, mode);
     button(body, "Start", kStartPlace, kGreenTone, Icon::Play, "PLAY", std::move(start));
     return body;
 }
@@ -95,14 +74,14 @@ void addPlayWindow(Object& canvas, UIMapScreens& map, const LevelTable& table) {
     });
 
     Object& easiest =
-        addDifficulty(frame, play, table, normal, UIPlaces::IcoLevelNormal, action<&UIWindowPlays::LevelStart>(play));
+        addDifficulty(frame, play, normal, UIPlaces::IcoLevelNormal, action<&UIWindowPlays::LevelStart>(play));
     pulse(*easiest.findChild("Start"));
     play.hardmode1Locker = addLocker(
-        addDifficulty(frame, play, table, hard1, UIPlaces::IcoLevelHard, action<&UIWindowPlays::LevelStartHard1>(play)),
+        addDifficulty(frame, play, hard1, UIPlaces::IcoLevelHard, action<&UIWindowPlays::LevelStartHard1>(play)),
         "hardmode1Locker", normal);
-    play.hardmode2Locker = addLocker(addDifficulty(frame, play, table, hard2, UIPlaces::IcoLevelInsane,
-                                                   action<&UIWindowPlays::LevelStartHard2>(play)),
-                                     "hardmode2Locker", hard1);
+    play.hardmode2Locker = addLocker(
+        addDifficulty(frame, play, hard2, UIPlaces::IcoLevelInsane, action<&UIWindowPlays::LevelStartHard2>(play)),
+        "hardmode2Locker", hard1);
     addFreePlay(frame, play);
     closeButton(frame, closing(play).add(show(*map.lvlSel)));
 }

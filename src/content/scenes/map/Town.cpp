@@ -192,12 +192,6 @@ private:
         }
     }
 
-    /// Sends it clockwise round a block, `fromKerb` out into the road.
-    void patrol(Object& vehicle, const Streets::Block& around, float fromKerb, float altitude, float speed) {
-        smash::sendRound(vehicle, around, fromKerb, altitude, random_).speed = speed;
-        vehicle.get<Patrol>()->turnRadius = 4 * kScale;
-    }
-
     std::vector<Streets::Block> blocksAwayFromStart() {
         std::vector<Streets::Block> blocks = streets_.blocks;
         std::erase_if(blocks, [](const Streets::Block& block) { return block.row == 0; });
@@ -206,20 +200,14 @@ private:
     }
 
     void addVehicles(Object& parent) {
-        const std::vector<Streets::Block> blocks = blocksAwayFromStart();
-        std::size_t parked = 0, driving = 0;
-        const auto add = [&](Type type, art::Car model, bool drives) {
+        std::size_t parked = 0;
+        const auto add = [&](Type type, art::Car model) {
             const Pose spot = streets_.parking.at(parked++ % streets_.parking.size()).pose;
-            Object& vehicle =
-                addUtility(parent, art::carArt(model, random_.below(4)), type, spot, kVehicleScale).object();
-            if (drives && driving < blocks.size())
-                patrol(vehicle, blocks[driving++], kRoadMetres * kScale / 2 - streets_.laneOffset, 0,
-                       random_.range(0.5f, 0.8f));
+            addUtility(parent, art::carArt(model, random_.below(4)), type, spot, kVehicleScale);
         };
         for (int i = 0; i < wanted(Type::Trucks); ++i)
-            add(Type::Trucks, plan_.setting == Setting::Refinery ? art::Car::Tanker : art::Car::Truck, i % 3 == 0);
-        for (int i = 0; i < wanted(Type::Cars); ++i)
-            add(Type::Cars, art::Car(random_.below(int(art::Car::Bus))), i % 3 == 0);
+            add(Type::Trucks, plan_.setting == Setting::Refinery ? art::Car::Tanker : art::Car::Truck);
+        for (int i = 0; i < wanted(Type::Cars); ++i) add(Type::Cars, art::Car(random_.below(int(art::Car::Bus))));
     }
 
     void addBoats(Object& parent) {
@@ -239,15 +227,22 @@ private:
         }
     }
 
+    /// Each hovers over a crossing at a corner of a block, and a block takes a second one at its next corner.
     void addHelicopters(Object& parent) {
+        static constexpr std::array kCorners{Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}};
         const std::vector<Streets::Block> blocks = blocksAwayFromStart();
-        for (int i = 0; i < wanted(Type::Helicopters); ++i) {
-            Object& root = parent.create("Helicopter").setLayer(layers::kAircraft);
+        const std::size_t firstCorner = std::size_t(random_.below(4));
+        for (std::size_t i = 0; i < std::size_t(wanted(Type::Helicopters)); ++i) {
+            const Streets::Block& block = blocks[i % blocks.size()];
+            const Vec2 corner =
+                kCorners[(firstCorner + i / blocks.size()) % 4] * (block.size / 2.0f + kRoadMetres * kScale / 2);
+            const Vec3 over = flat(block.centre) + Vec3{corner.x, kHelicopterAltitude, corner.y};
+            Object& root = parent.create("Helicopter", over).setLayer(layers::kAircraft);
+            root.setLocalRotation(aroundAxis(kUp, random_.range(0, 360)));
             Object& intact = root.create("Intact");
             const art::AircraftRig rig = art::placeAircraft(
                 intact, i % 2 ? art::Aircraft::Gunship : art::Aircraft::RescueHelicopter, {}, kScale);
             makeUtility(root, intact, rig.art, Type::Helicopters, kScale);
-            patrol(root, blocks[std::size_t(i) % blocks.size()], kRoadMetres * kScale / 2, kHelicopterAltitude, 0.5f);
         }
     }
 

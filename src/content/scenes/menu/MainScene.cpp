@@ -35,9 +35,8 @@ void fillFirstPanel(Menu& menu) {
     roundButton(panel, "More", at(kBottomRight, {-132, 84}, {76, 76}), kBlueTone, Icon::Info,
                 goTo(menu, Menu::kMorePanel), "MORE");
     RateUs& rateUs = services::addRateUs(menu.object().scene());
-    rateUs.invitation = roundButton(panel, "Rate", at(kBottomRight, {-232, 84}, {76, 76}), kOrangeTone, Icon::Star,
-                                    action<&RateUs::ShowRateUsPanel>(rateUs), "RATE")
-                            .object();
+    roundButton(panel, "Rate", at(kBottomRight, {-232, 84}, {76, 76}), kOrangeTone, Icon::Star,
+                action<&RateUs::ShowRateUsPanel>(rateUs), "RATE");
     services::addPromotedIcon(panel, at(kTopRight, {-44, -204}, {120, 120}));
     // The way out is the exit break's place: its ad shows while the exit bar runs, before the question.
     roundButton(panel, "Exit", at(kBottomRight, {-32, 84}, {76, 76}), kRedTone, Icon::Exit,
@@ -144,6 +143,7 @@ void buildMainScene(Scene& scene) {
 
     auto& menu = scene.create("MainMenuController").add<Menu>();
     Object& canvas = screen(scene, "MenuCanvas");
+    sounds::clickThroughBank(canvas);
     for (const char* name : {"MorePanel", "LevelPanel", "FirstPanel", "ExitPanel", "ModePanel"})
         menu.Panels.emplace_back(hiddenGroup(canvas, name));
     fillFirstPanel(menu);

@@ -106,23 +106,18 @@ void addMonsterMap(Menu& menu, Object& row) {
 void addOpenWorld(Menu& menu, Object& row) {
     Object& body =
         addCard(row, Mode::OpenWorld, "WorldCard", "OPEN WORLD", "Drive, fly and roam a living city", kPurpleTone);
+    // Its play button is the gate: it opens the entry, or the alert while the open world is shut.
     addPlayButton(body, "PlayWorld", action<&Menu::Modeunlockingcheck>(menu));
-
-    Object& gate = group(body, "openWorldLock");
-    menu.openWorldLock = gate;
-    addLockBand(gate, "Reach level " + toText(Menu::kRunnerLevelForOpenWorld) + " of Giant Run");
-    button(gate, "WorldLocked", buttonPlace(), kSlateTone, Icon::Lock, "LOCKED",
-           action<&Menu::Modeunlockingcheck>(menu));
 }
 
-/// A window with a mode's picture, a message and one button.
+/// A window with a mode's picture, a message and one button, which closes it after its own actions.
 Object& addInvitation(Object& panel, std::string name, std::string title, Mode mode, std::string message,
-                      std::string buttonName, std::string caption, Actions onClick) {
+                      std::string buttonName, std::string caption, Icon which, Actions onClick = {}) {
     const Window shown = window(panel, std::move(name), std::move(title), {760, 370}, kPurpleTone);
     closeButton(shown);
     addIllustration(shown.body, at(kBottomLeft, {40, 44}, Vec2(kPictureSide)), mode);
     paragraph(shown.body, "Message", at(kTopRight, {-36, -76}, {410, 140}), std::move(message), 30);
-    button(shown.body, std::move(buttonName), at(kBottomRight, {-66, 44}, {350, 88}), kGreenTone, Icon::Play,
+    button(shown.body, std::move(buttonName), at(kBottomRight, {-66, 44}, {350, 88}), kGreenTone, which,
            std::move(caption), Actions(hide(shown.root)).add(onClick));
     return shown.root;
 }
@@ -131,12 +126,13 @@ void addOpenWorldWindows(Menu& menu, Object& panel) {
     menu.Mode2Alert = addInvitation(panel, "Mode2Alert", "STILL LOCKED", Mode::Runner,
                                     "Reach <color=yellow>level " + toText(Menu::kRunnerLevelForOpenWorld) +
                                         "</color> of Giant Run to unlock the open world.",
-                                    "RunInstead", "GIANT RUN", start(menu, kRunnerMode));
+                                    "AlertOk", "OK", Icon::Tick);
 
     auto& link = menu.object().create("OpenWorldLink").add<SceneLink>();
-    menu.Startopenworld = addInvitation(panel, "Startopenworld", "OPEN WORLD", Mode::OpenWorld,
-                                        "Sky-dive into the city, take any ride, and find the monster's portal.",
-                                        "EnterWorld", "DIVE IN", action<&SceneLink::Open>(link, "OpenWorld"));
+    menu.Startopenworld =
+        addInvitation(panel, "Startopenworld", "OPEN WORLD", Mode::OpenWorld,
+                      "Sky-dive into the city, take any ride, and find the monster's portal.", "EnterWorld", "DIVE IN",
+                      Icon::Play, action<&SceneLink::Open>(link, "OpenWorld"));
     link.display = loading::addLoadingFill(
         panel, "WorldLoading", kWorldLoadingSeconds,
         {"Paving the streets", "Fuelling the cars", "Waking the police", "Packing your parachute", "Ready to jump!"});

@@ -18,7 +18,6 @@
 #include "openworld/hub/SmallComponents.h"
 #include "openworld/hub/Viewpoints.h"
 #include "platform/animation/Animator.h"
-#include "platform/kit/DamageReceiver.h"
 #include "platform/kit/Minimap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -34,7 +33,7 @@ namespace palette = art::palette;
 
 constexpr float kMonsterMetres = 24;
 constexpr float kPortalRadius = 5;
-/// The share of a blow meant for a person that the monster feels.
+/// The share of a rocket's damage that the monster feels.
 constexpr float kHideThickness = 0.12f;
 constexpr float kReturnHeight = 95;
 
@@ -124,7 +123,8 @@ Object& addTimeline(Handles& handles, portalColider& trigger, Pose spot) {
 }
 
 /// Shots strike only this part, so that each counts once, by the rule for "Brontar". It also treads on the traffic and
-/// fells palms.
+/// fells palms. Of the weapons' blows, only the helicopters' rockets hurt the monster: the police, the enemies and the
+/// robot shoot at it in vain.
 void addHide(Player_Controller& monster) {
     Physics& physics = monster.use<Physics>();
     physics.setLayersMeet(layers::kMonster, layers::kProjectiles, false);
@@ -134,8 +134,7 @@ void addHide(Player_Controller& monster) {
     Object& hide = monster.object().create("Hide").setLayer(layers::kMonsterHide);
     hide.tag = tags::kBrontar;
     hide.add<Collider>(Shape::standingBox(Vec3{0.4f, 0.95f, 0.4f} * kMonsterMetres)).setFriction(0);
-    monster.object().add<kit::DamageReceiver>().struck.subscribe(
-        monster, [&monster](const kit::Blow& blow) { monster.DamageEffect(blow.damage * kHideThickness); });
+    smash::exposeToHelicopters(monster, kHideThickness);
 }
 
 /// While the rampage lasts, the small minimap that a resume brings back stands below the points panel, clear of the

@@ -80,6 +80,7 @@ void buildScene(Scene& scene) {
     services::addQualityManager(scene);
     services::addGameplayAds(scene);
     Handles handles = addHub(scene);
+    sounds::clickThroughBank(handles.windows);
     addScreens(handles);
 
     const City city = addCity(handles);

@@ -111,18 +111,15 @@ Object& addNote(Object& canvas, const char* name, const char* text, Icon which) 
     return note;
 }
 
-void addChoices(PlayerSelection& screen, SelectionExits& exits, Object& sheet, Object& canvas) {
-    const Place foot = at(kBottom, {0, 26}, {446, 88});
-    Object& choices = group(sheet, "selectbtn", foot);
-    const Action choose = action<&PlayerSelection::SelectPlayer>(screen);
-    button(choices, "Select", at(kMidLeft, {0, 0}, {210, 80}), kBlueTone, Icon::Tick, "SELECT",
-           {choose, show(addNote(canvas, "Selected", "This is your monster now", Icon::Monster))});
-    pulse(button(choices, "Play", at(kMidRight, {0, 0}, {220, 88}), kGreenTone, Icon::Play, "PLAY",
-                 {choose, action<&SelectionExits::PlayCity>(exits)}));
-    screen.selectbtn = choices;
+/// The select button, or the unlock button with its price, in one place at the foot of the sheet.
+void addChoices(PlayerSelection& screen, Object& sheet, Object& canvas) {
+    const auto foot = [](float width) { return at(kBottom, {0, 26}, {width, 88}); };
+    screen.selectbtn = button(sheet, "selectbtn", foot(300), kGreenTone, Icon::Tick, "SELECT",
+                              action<&PlayerSelection::SelectPlayer>(screen))
+                           .object();
 
-    ui::Button& unlock =
-        button(sheet, "unlockbtn", foot, kYellowTone, Icon::Coin, "0", action<&PlayerSelection::unlockPlayer>(screen));
+    ui::Button& unlock = button(sheet, "unlockbtn", foot(446), kYellowTone, Icon::Coin, "0",
+                                action<&PlayerSelection::unlockPlayer>(screen));
     screen.unlockbtn = unlock.object();
     screen.unlocktext = captionOf(unlock, "unlocktext");
     icon(unlock, "Lock", at(kMidRight, {-20, 4}, {58, 58}), Icon::Lock);
@@ -185,7 +182,7 @@ void buildScene(Scene& scene) {
 
     Object& sheet = panel(canvas, "Stats", centred({490, 490}, {372, -24}));
     addStats(picker, sheet);
-    addChoices(picker, exits, sheet, canvas);
+    addChoices(picker, sheet, canvas);
 }
 
 } // namespace brontar::selection

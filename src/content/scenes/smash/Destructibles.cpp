@@ -96,15 +96,28 @@ void addGroundAndWalls(Object& town, Vec2 townSize, float scale) {
     }
 }
 
-Patrol& sendRound(Object& vehicle, const art::Streets::Block& around, float fromKerb, float altitude, Random& random) {
-    Patrol& patrol = vehicle.add<Patrol>();
+namespace {
+
+/// Clockwise.
+std::vector<Vec3> cornersRound(const art::Streets::Block& around, float fromKerb, float altitude) {
     const Vec2 half = around.size / 2.0f + fromKerb;
+    std::vector<Vec3> corners;
     for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}})
-        patrol.route.push_back(flat(around.centre) + Vec3{corner.x * half.x, altitude, corner.y * half.y});
-    patrol.next = std::size_t(random.below(4));
-    const Vec3 from = patrol.route[(patrol.next + 3) % 4], to = patrol.route[patrol.next];
-    vehicle.setPose({blend(from, to, random.range(0.2f, 0.7f)), facing(to - from)});
-    return patrol;
+        corners.push_back(flat(around.centre) + Vec3{corner.x * half.x, altitude, corner.y * half.y});
+    return corners;
+}
+
+/// Somewhere on the way to corner `next` from the one before it, facing that way.
+Pose onTheWayTo(const std::vector<Vec3>& corners, std::size_t next, Random& random) {
+    const Vec3 from = corners[(next + corners.size() - 1) % corners.size()], to = corners[next];
+    return {blend(from, to, random.range(0.2f, 0.7f)), facing(to - from)};
+}
+
+} // namespace
+
+Pose besideBlock(const art::Streets::Block& around, float fromKerb, float altitude, Random& random) {
+    const std::vector<Vec3> corners = cornersRound(around, fromKerb, altitude);
+    return onTheWayTo(corners, std::size_t(random.below(int(corners.size()))), random);
 }
 
 Building& addBuilding(Object& parent, BuildingKind kind, int variant, Pose localPose, float scale) {

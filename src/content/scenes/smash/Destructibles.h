@@ -4,7 +4,6 @@
 
 #include "content/art/Streets.h"
 #include "smash/citysmash/Building.h"
-#include "smash/citysmash/Patrol.h"
 #include "smash/citysmash/PropsController.h"
 
 namespace brontar::smash {
@@ -18,8 +17,8 @@ void separateLayers(World& world);
 
 /// The solid ground under a town of that size in x and z, and the walls round it.
 void addGroundAndWalls(Object& town, Vec2 townSize, float scale);
-/// Sends a vehicle clockwise round a block, `fromKerb` units out into the road, starting anywhere on the way.
-Patrol& sendRound(Object& vehicle, const art::Streets::Block& around, float fromKerb, float altitude, Random& random);
+/// A place on the road round a block, `fromKerb` units out into it, facing clockwise round the block.
+Pose besideBlock(const art::Streets::Block& around, float fromKerb, float altitude, Random& random);
 
 /// Takes one blow for a house and up to three for a tower. A gas station blows up, and has a marker.
 Building& addBuilding(Object& parent, art::BuildingKind kind, int variant, Pose localPose, float scale = kCityScale);

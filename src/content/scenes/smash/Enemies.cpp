@@ -5,6 +5,7 @@
 #include "content/sounds/Banks.h"
 #include "frame/Layers.h"
 #include "platform/animation/Constraints.h"
+#include "platform/kit/DamageReceiver.h"
 #include "platform/kit/Launcher.h"
 #include "platform/kit/Projectile.h"
 #include "platform/physics/Collider.h"
@@ -15,7 +16,6 @@
 #include "smash/citysmash/Heliai_Shoot.h"
 #include "smash/citysmash/SceneHelpers.h"
 #include "smash/citysmash/SpawnAfter.h"
-#include "smash/citysmash/WhilePlayerNear.h"
 #include "smash/monster/Tags.h"
 
 namespace brontar::smash {
@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kMachineEnlargement = 1.35f;
 // In metres.
-constexpr float kGunRange = 75, kRocketRange = 65, kEarshot = 150;
+constexpr float kGunRange = 75, kEarshot = 150;
 
 struct Weapon {
     int shotsPerMinute, shotsInClip, reloadSeconds;
@@ -149,8 +149,13 @@ Object& addHelicopter(Object& parent, Pose localPose, float scale) {
     Heliai_Shoot& gunner = intact.add<Heliai_Shoot>();
     gunner.launcher = launcher;
     gunner.fireRate = 0.5f;
-    addSensor(intact, kRocketRange * scale).add<WhilePlayerNear>(gunner);
     return root;
+}
+
+void exposeToHelicopters(Player_Controller& monster, float share) {
+    monster.object().add<kit::DamageReceiver>().struck.subscribe(monster, [&monster, share](const kit::Blow& blow) {
+        if (blow.attacker && blow.attacker->hasTag(tags::kHeli)) monster.DamageEffect(blow.damage * share);
+    });
 }
 
 } // namespace brontar::smash

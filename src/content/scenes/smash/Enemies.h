@@ -4,6 +4,7 @@
 
 #include "content/art/Vehicles.h"
 #include "content/scenes/smash/Destructibles.h"
+#include "smash/monster/Player_Controller.h"
 
 namespace brontar::smash {
 
@@ -11,8 +12,10 @@ namespace brontar::smash {
 Object& addGun(Object& parent, art::Armour armour, Pose localPose, float scale = kCityScale);
 /// Where one tank of the countdown's wave appears.
 Object& addTankSpawner(Object& parent, Pose localPose, float scale = kCityScale);
-/// It hovers where it is put, faces the monster, and fires rockets when that is near. They hurt a `DamageReceiver`.
+/// It hovers where it is put, faces the monster, and fires rockets at it wherever it is.
 Object& addHelicopter(Object& parent, Pose localPose, float scale = kCityScale);
+/// The helicopters' rockets cost the monster `share` of their damage in health. No other weapon's blow hurts it.
+void exposeToHelicopters(Player_Controller& monster, float share = 1);
 
 // Parts of a gun, for any mode.
 

@@ -6,7 +6,6 @@
 #include "platform/Platform.h"
 #include "platform/ui/Stack.h"
 #include "smash/citysmash/LevelTable.h"
-#include "smash/citysmash/TargetCompass.h"
 #include "smash/monster/PlayerUserInput.h"
 #include "smash/monster/Player_Controller.h"
 #include "smash/monster/RageControl.h"
@@ -42,21 +41,6 @@ Object& addCounters(Object& parent, GamePlay_Handler& level) {
     level.RadiationCount = addCounter(column, "RadiationCount", Icon::Radiation);
     level.GasStationText = addCounter(column, "GasStationText", Icon::Fuel);
     return column;
-}
-
-void addCompass(Object& parent, GamePlay_Handler& level) {
-    Object& dial = group(parent, "Compass", at(kTopRight, {-16, -104}, {120, 120}));
-    patch(dial, "Face", centred({68, 68}), kInk.withAlpha(0.6f), ui::kFullyRound);
-    TargetCompass& compass = dial.add<TargetCompass>();
-    compass.level = level;
-    compass.picture = icon(dial, "Target", centred({50, 50}), Icon::Building);
-    compass.needle = group(dial, "Needle", centred({120, 120}));
-    icon(*compass.needle, "Arrow", at(kTop, {0, 8}, {42, 42}), Icon::Up).color = kGoldText;
-    compass.pictures = {{tags::kBuilding, sprite(Icon::Building)},
-                        {tags::kGasStation, sprite(Icon::Fuel)},
-                        {tags::kVehicles, sprite(Icon::Car)},
-                        {tags::kHeli, sprite(Icon::Helicopter)},
-                        {tags::kTank, sprite(Icon::Tank)}};
 }
 
 void addSteering(Object& controls, Player_Controller& monster) {
@@ -123,7 +107,6 @@ Hud addHud(Object& canvas, GamePlay_Handler& level, Player_Controller& monster) 
     level.HealthBar = statBar(display, "HealthBar", at(kTopLeft, {20, -20}, {300, 48}), kGreenTone, Icon::Heart);
     level.HealthText = label(display, "HealthText", at(kTopLeft, {70, -24}, {230, 40}), "", 24);
     Object& counters = addCounters(display, level);
-    addCompass(display, level);
     Object& timerSlot = group(display, "Timer", at(kTop, {0, -20}, {170, 56}));
     level.EnemyCountText =
         label(display, "EnemyCountText", at(kTop, {0, -80}, {420, 40}), "THE TANKS ARE HERE!", 28, kCentre, kBadText);

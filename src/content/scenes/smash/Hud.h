@@ -21,7 +21,7 @@ struct Hud {
 };
 
 /// Builds under a canvas, and fills in the controller's and the monster's links to it: the health, counters, cash,
-/// compass, stick and buttons, and the no-video note. The pause button does nothing until it is given actions.
+/// stick and buttons, and the no-video note. The pause button does nothing until it is given actions.
 Hud addHud(Object& canvas, GamePlay_Handler& level, Player_Controller& monster);
 
 } // namespace brontar::smash

@@ -21,8 +21,8 @@ Object& addMusicSwitch(Parent parent, const ui::Place& place, AudioClipManager& 
                 }};
     };
     const auto press = [&](bool mute, ui::Button& face, ui::Button& other) {
-        face.onClick = {action<&AudioClipManager::Play>(bank, "Click"), setFlag(mute),
-                        action<&AudioClipManager::ToggleMute>(bank), hide(face.object()), show(other.object())};
+        face.onClick = {setFlag(mute), action<&AudioClipManager::ToggleMute>(bank), hide(face.object()),
+                        show(other.object())};
     };
     press(true, silence, restore);
     press(false, restore, silence);
