@@ -10,6 +10,9 @@ using namespace widgets;
 
 /// Three fit side by side in portrait.
 constexpr Vec2 kStripSize{240, kAdStripHeight};
+/// A medium rectangle keeps its shape, so that it is not taken for a banner out of its place, and is small enough to
+/// leave the words and keys beside its corner in sight.
+constexpr Vec2 kRectangleSize{220, 184};
 constexpr float kNoticeSeconds = 3;
 
 /// Counts an ad down in real time, and then shows that it is over.
@@ -58,7 +61,7 @@ void dressCard(Object& root, AdFormat format, Orientation orientation, const Act
     label(body, "AdMark", at(kTop, {0, -62}, {textWidth + 20, 60}), "PLACEHOLDER AD", textWidth > 500 ? 46 : 40,
           kCentre, kGoldText);
     paragraph(body, "AdNote", at(kTop, {0, -122}, {textWidth, 70}),
-              video ? "A video would play here. Watch to the end for your reward."
+              video ? "A video would play here. Its reward may come at once, or only when the timer ends."
                     : "An advert would show here. Close it whenever you like.");
 
     // Whatever height the card has to spare goes above and below the timer.
@@ -78,7 +81,8 @@ Vec2 anchorOf(AdPosition position) {
 }
 
 void dressStrip(Object& root, AdView::Layout layout) {
-    Place place = at(anchorOf(layout.position), {0, 0}, kStripSize);
+    Place place =
+        at(anchorOf(layout.position), {0, 0}, layout.format == AdFormat::MediumRectangle ? kRectangleSize : kStripSize);
     if (layout.adaptive) {
         place.anchorMin.x = place.size.x = place.offset.x = 0;
         place.anchorMax.x = 1;
@@ -103,8 +107,9 @@ void dressConsentForm(Object& root, const Action& accept) {
 
 void dressNotice(Object& root, const std::string& text) {
     root.add<Passing>();
+    // At the top, where the banner never is, and above the titles of the windows that open links.
     Object& note = popIn(patch(screen(root, "NoticeCanvas", kStripOrder), "ServiceNotice",
-                               at(kBottom, {0, 30}, {680, 76}), kInk.withAlpha(0.92f), 20));
+                               at(kTop, {0, -10}, {640, 68}), kInk.withAlpha(0.92f), 20));
     paragraph(note, "Message", stretch(18, 6, 18, 6), text, kSmallestText);
 }
 

@@ -156,7 +156,9 @@ TEST_F(CitySmash, ThePauseHoldsHealthAndCountdownAndTheResumeCountsBackIn) {
     EXPECT_TRUE(canTouch("TurnLeft"));
     EXPECT_NE(textOf("timeTM"), time);
     EXPECT_EQ(std::ranges::count(journal().entries(Channel::Log), "Loading"), 1);
-    for (const auto& widget : play("tap PauseButton\nui")["widgets"])
+    // Held here: a loop over a part of the answer would outlive the answer itself.
+    const Json shown = play("tap PauseButton\nui");
+    for (const auto& widget : shown["widgets"])
         EXPECT_EQ(widget.value("text", "").find("ompass"), std::string::npos) << widget.dump();
 }
 

@@ -58,6 +58,27 @@ TEST_F(MapScreenTest, AFirstRunsRewardLevelAndUpgradeAreAllThereInTheSecond) {
     EXPECT_EQ(textOf("hpText"), "130/130");
 }
 
+TEST_F(MapScreenTest, ASecondQuickTapOnAWindowsButtonIsHeldBackFromWhatLayUnderIt) {
+    openMap();
+    tap("Daily");
+    wait(1);
+    const ui::PixelRect collect = ui::pixelRectOf(*world().findByName("Collect"));
+    const std::string spot = fmt::format("{} {}", int(collect.centre().x), int(collect.centre().y));
+    const auto tapThere = [&](int finger) {
+        play(fmt::format("touch {0} down {1}\nframes 2\ntouch {0} up {1}", finger, spot));
+    };
+    tapThere(1);
+    play("frames 6");
+    tapThere(2);
+    wait(1);
+    EXPECT_EQ(textOf("infoText"), "Added +50 rads");
+    EXPECT_FALSE(onScreen("windowLocked") || onScreen("windowPlay"));
+    // A while later the map is as it was: a locked level lies there.
+    tapThere(3);
+    play("frames 2");
+    EXPECT_TRUE(onScreen("windowLocked"));
+}
+
 TEST_F(MapScreenTest, ALevelBoughtAtItsLockStaysOpen) {
     givenSave(R"("coinCount":500)");
     openMap();

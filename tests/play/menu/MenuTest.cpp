@@ -1,6 +1,7 @@
 #include "frame/Globalscript.h"
 #include "frame/MainMenuController.h"
 #include "frame/Mainmenu.h"
+#include "platform/ui/Inspection.h"
 #include "support/PlayTest.h"
 
 namespace brontar {
@@ -167,11 +168,33 @@ TEST_F(MenuTest, FreeCashIsPaidOnceAfterItsCoins) {
     openMenu("pref Score 40");
     EXPECT_EQ(textOf("MMText"), "40");
     tap("FreeCash");
+    play("frames 2");
+    // Its video is closed at once, and pays all the same.
+    EXPECT_THAT(textOf("AdNote"), testing::HasSubstr("at once"));
     waitUntil("the coins", [&] { return onScreen("CoinAnim"); });
     EXPECT_EQ(pref("Score"), 40);
     wait(6);
     EXPECT_EQ(textOf("MMText"), "290");
     EXPECT_EQ(pref("Score"), 290);
+}
+
+TEST_F(MenuTest, OnTheWayIntoARunEveryBannerStandsAtTheBottomFromItsFirstFrame) {
+    openModes();
+    tap("PlayRunner");
+    int banners = 0;
+    const auto look = [&] {
+        const float width = world().screen().size().x, height = world().screen().size().y;
+        for (const ui::WidgetInfo& ad : ui::findWidgets(world(), "AdStrip")) {
+            // A banner is a strip; a medium rectangle at its corner is no banner.
+            if (ad.rect.w < 3 * ad.rect.h) continue;
+            ++banners;
+            EXPECT_NEAR(ad.rect.centre().x, width / 2, 1) << "in " << scene();
+            EXPECT_NEAR(ad.rect.y + ad.rect.h, height, 1) << "in " << scene();
+        }
+        return scene() == "Scale_Man_Scene" && !world().sceneIsFresh();
+    };
+    waitUntil("the run", look, 20);
+    EXPECT_GT(banners, 0);
 }
 
 TEST_F(MenuTest, ComingBackFromAModeOpensTheModesOnce) {

@@ -1,7 +1,10 @@
+#include "frame/Layers.h"
 #include "openworld/missions/BananaSpawner.h"
 #include "platform/kit/Minimap.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Model.h"
 #include "support/OpenWorldTest.h"
 
 namespace brontar {
@@ -118,6 +121,45 @@ TEST_F(Phone, AVehicleOrderedOntoSomeoneOrAnotherCarComesDownBesideThem) {
         }
         bystander.setPosition(home);
         delivered->destroy();
+    }
+}
+
+TEST_F(Phone, AVehicleOrderedIntoTheTreesComesDownBesideThem) {
+    goToOpenGround();
+    pass(0.5);
+    const Object& spot = hero().child(0);
+    const Vec3 ground{spot.position().x, hero().position().y, spot.position().z};
+    // One of the park's trees, whose crown reaches far out of the trunk that a walker meets, or a building's corner,
+    // stands where it would come down.
+    const std::vector<Ref<Object>> slight = world().allWithTag("Tree");
+    Object& tree = **std::ranges::find_if(slight, [](const Ref<Object>& each) { return each->name == "Tree"; });
+    Object& house = *world().findByName("Buildings")->children().front();
+    const Pose treeHome = tree.pose(), houseHome = house.pose();
+    const QueryFilter solid{.layers = layerMask(layers::kBuildings, layers::kProps, layers::kTrees, layers::kScenery)};
+    const std::pair<Object*, std::string> cases[] = {
+        {&tree, "Heli02"}, {&tree, "Heli01"}, {&tree, "GreenCar"}, {&house, "Tank02"}};
+    for (const auto& [standing, name] : cases) {
+        SCOPED_TRACE(standing->name + " under " + name);
+        standing->setPosition(ground + spot.right() * 1.5f);
+        const Ref<Object> delivered = order(name, 2);
+        ASSERT_TRUE(delivered);
+        const Ref<Collider> hull = delivered->get<Collider>();
+        for (const Ref<Collider>& met : world().use<Physics>().overlap(hull->shape(), delivered->pose(), solid))
+            ADD_FAILURE() << "it came down in " << met->object().name;
+        if (standing == &tree) {
+            Bounds crown;
+            for (const Ref<Model>& part : tree.allInChildren<Model>()) crown.include(part->bounds());
+            // With its rotor, which reaches far beyond its hull.
+            Bounds body;
+            for (const Ref<Model>& part : delivered->allInChildren<Model>()) body.include(part->bounds());
+            EXPECT_TRUE(body.high.x < crown.low.x || crown.high.x < body.low.x || body.high.z < crown.low.z ||
+                        crown.high.z < body.low.z)
+                << "it came down in the crown";
+        }
+        EXPECT_LT(distance(flat(delivered->position()), flat(ground)), 14);
+        delivered->destroy();
+        tree.setPose(treeHome);
+        house.setPose(houseHome);
     }
 }
 

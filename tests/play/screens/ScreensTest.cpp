@@ -1,5 +1,7 @@
 #include "ADstuff/screens/AdPanels.h"
 #include "maplevels/ui/UIIngameEnding.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/local/StandInHost.h"
 #include "platform/ui/Inspection.h"
@@ -26,6 +28,7 @@ class ScreensTest : public PlayTest {
 protected:
     void open(Size size, const std::string& commands) {
         quit();
+        neverHere_.clear();
         options.width = size.width;
         options.height = size.height;
         std::istringstream lines(commands);
@@ -35,6 +38,8 @@ protected:
                 world().findByName("OnFootPlayer")->setPosition(world().findByName(line.substr(6))->position() + kUp);
             else if (line.starts_with("until "))
                 waitUntil(line, [&, widget = line.substr(6)] { return canTouch(widget); });
+            else if (line.starts_with("never ")) // That notice cannot come up here.
+                neverHere_.insert(line.substr(6));
             else if (line.starts_with("seen "))
                 waitUntil(
                     line, [&, widget = line.substr(5)] { return onScreen(widget); }, 60);
@@ -44,8 +49,10 @@ protected:
         where_ = fmt::format("{}x{} {}", size.width, size.height, said);
     }
 
-    /// The screen as it stands, then with each of its hidden windows shown alone.
+    /// The screen as it stands, then with each of its hidden windows shown alone; each time with every notice that
+    /// it can pass on, since one may come up over anything there.
     void judgeWithWindows() {
+        const std::vector<Ref<Object>> notices = showHiddenNotices();
         judge("");
         for (const Ref<Object>& window : hiddenWindows()) {
             if (!window) continue; // Gone with one shown before.
@@ -78,6 +85,8 @@ protected:
             for (const Ref<Object>& each : covered)
                 if (each) each->setActive(true);
         }
+        for (const Ref<Object>& notice : notices)
+            if (notice) notice->setActive(false);
     }
 
     void judge(const std::string& shown) {
@@ -89,7 +98,7 @@ protected:
         const std::vector<ui::WidgetInfo> widgets = ui::listWidgets(world());
         std::vector<ui::WidgetInfo> adStrips;
         // Of those that a player can see and touch.
-        std::vector<std::size_t> controls, texts;
+        std::vector<std::size_t> controls, texts, notices;
         for (std::size_t index = 0; index < widgets.size(); ++index) {
             const ui::WidgetInfo& info = widgets[index];
             if (!info.inView) continue;
@@ -107,7 +116,9 @@ protected:
             if (info.name == "AdStrip") adStrips.push_back(info);
             else if (underPanel(widgets, index)) continue;
             else if (control) controls.push_back(index);
-            else if (info.text && !info.text->empty() && drawn(*info.object) && !inAdStrip(*info.object))
+            else if (isNotice(*info.object)) notices.push_back(index);
+            if (control || info.name == "AdStrip") continue;
+            if (info.text && !info.text->empty() && drawn(*info.object) && !inAdStrip(*info.object))
                 texts.push_back(index);
         }
         for (auto one = controls.begin(); one != controls.end(); ++one) {
@@ -130,8 +141,19 @@ protected:
                 if (touches(control.rect, strip.rect))
                     ADD_FAILURE() << context << ": " << control.name << " lies under the ad strip at " << strip.rect.x
                                   << ", " << strip.rect.y;
+            // Whichever is drawn above, the words would hide the control, or the control the words.
+            for (const std::size_t index : notices)
+                if (touches(control.rect, widgets[index].rect))
+                    ADD_FAILURE() << context << ": the notice " << widgets[index].name << " and " << control.name
+                                  << " overlap at " << control.rect.x << ", " << control.rect.y << " " << control.rect.w
+                                  << "x" << control.rect.h;
         }
         // A banner would be drawn over the words, or they over it.
+        for (const std::size_t index : notices)
+            for (const ui::WidgetInfo& strip : adStrips)
+                if (touches(widgets[index].rect, strip.rect))
+                    ADD_FAILURE() << context << ": the notice " << widgets[index].name
+                                  << " reaches into the ad strip at " << strip.rect.x << ", " << strip.rect.y;
         for (const std::size_t index : texts)
             for (const ui::WidgetInfo& strip : adStrips)
                 if (touches(widgets[index].rect, strip.rect))
@@ -144,15 +166,49 @@ private:
     /// The ad strips, where the game's banners and rectangles would stand beside what is on screen. The main banner
     /// may show in every scene; the others show with the windows that ask for them.
     std::vector<Ref<Object>> showAdStrips() {
-        std::vector<AdPosition> places{AdPosition::Bottom};
-        if (!world().all<Banner1>().empty()) places.push_back(AdPosition::BottomRight);
+        std::vector<AdView::Layout> places{{.position = AdPosition::Bottom}};
+        if (!world().all<Banner1>().empty()) places.push_back({.position = AdPosition::BottomRight});
         if (!world().all<AdsFBNativeADs>().empty() || !world().all<AdmobNativeController>().empty())
-            places.insert(places.end(), {AdPosition::BottomLeft, AdPosition::TopLeft});
+            for (const AdPosition corner : {AdPosition::BottomLeft, AdPosition::TopLeft})
+                places.push_back({.format = AdFormat::MediumRectangle, .position = corner});
         StandInHost& host = world().use<StandInHost>();
         std::vector<Ref<Object>> shown;
-        for (const AdPosition place : places)
-            shown.emplace_back(&host.present("JudgedStrip", host.looks.strip, AdView::Layout{.position = place}));
+        for (const AdView::Layout& place : places)
+            shown.emplace_back(&host.present("JudgedStrip", host.looks.strip, place));
         play("frames 1");
+        return shown;
+    }
+    /// A passing message or an info label: a pill that holds its words and no control, and lets touches through to
+    /// what lies under it.
+    static bool isNotice(const Object& widget) {
+        const Ref<ui::Graphic> graphic = widget.get<ui::Graphic>();
+        if (!graphic || graphic->blocksTouches || !drawn(widget)) return false;
+        if (widget.getInParents<ui::Button>() || !widget.allInChildren<ui::Button>(true).empty()) return false;
+        return std::ranges::any_of(widget.children(), [](const Object* child) { return bool(wordsOf(*child)); });
+    }
+    static Ref<ui::Text> wordsOf(const Object& child) {
+        return child.name == "Message" || child.name == "infoText" ? child.get<ui::Text>() : nullptr;
+    }
+    /// Those of the loaded scenes that are switched off where they stand, shown with words in them.
+    std::vector<Ref<Object>> showHiddenNotices() {
+        std::vector<Ref<Object>> shown;
+        const std::function<void(Object&)> visit = [&](Object& object) {
+            if (!object.active()) {
+                if (object.parent() && object.parent()->active() && isNotice(object) &&
+                    !neverHere_.contains(object.name))
+                    shown.emplace_back(object);
+                return;
+            }
+            for (Object* child : object.children()) visit(*child);
+        };
+        for (const auto& scene : world().scenes().loaded())
+            for (Object* root : scene->roots()) visit(*root);
+        for (const Ref<Object>& notice : shown) {
+            for (Object* child : notice->children())
+                if (const Ref<ui::Text> words = wordsOf(*child); words && words->text.empty())
+                    words->text = "Added +200 rads";
+            notice->setActive(true);
+        }
         return shown;
     }
     static bool isControl(const ui::WidgetInfo& info) {
@@ -175,13 +231,10 @@ private:
         const ui::PixelRect both = a.within(b);
         return both.w > kSlack && both.h > kSlack;
     }
-    /// In part: a cover over the whole of a control, such as a lock, is meant. Round keys meet only as circles.
+    /// In part: a cover over the whole of a control, such as a lock, is meant. A finger lands by a control's box, also
+    /// where a round key leaves its corners bare.
     static bool overlap(const ui::WidgetInfo& one, const ui::WidgetInfo& other) {
-        const ui::PixelRect& a = one.rect;
-        const ui::PixelRect& b = other.rect;
-        if (!touches(a, b) || covers(a, b)) return false;
-        if (!round(*one.object) || !round(*other.object)) return true;
-        return distance(a.centre(), b.centre()) + kSlack < (a.w + b.w) / 2;
+        return touches(one.rect, other.rect) && !covers(one.rect, other.rect);
     }
     /// One lies wholly over the other.
     static bool covers(const ui::PixelRect& a, const ui::PixelRect& b) {
@@ -200,11 +253,6 @@ private:
         for (const Object* above = &widget; above; above = above->parent())
             if (above->name == "AdStrip") return true;
         return false;
-    }
-    static bool round(const Object& widget) {
-        const Ref<ui::Image> image = widget.get<ui::Image>();
-        const Vec2 size = ui::placementOf(widget).size;
-        return image && std::abs(size.x - size.y) < kSlack && image->shape.radius * 2 >= size.x - kSlack;
     }
     static bool drawn(const Object& widget) {
         const Ref<ui::Graphic> graphic = widget.get<ui::Graphic>();
@@ -231,6 +279,7 @@ private:
     }
 
     std::string where_;
+    std::set<std::string> neverHere_;
 };
 
 /// One shape of screen at a time, so that the three can run side by side.
@@ -239,37 +288,58 @@ class EveryScreen : public ScreensTest, public testing::WithParamInterface<Size>
 TEST_P(EveryScreen, KeepsItsControlsAndTextsLargeWholeAndUncovered) {
     const char* menu = "pref UnlockMode 2\nload MainScene\nwait 1\n";
     const std::string places[] = {
-        "wait 1",
-        std::string(menu),
-        menu + std::string("tap Play\nwait 1.5"),
+        "wait 1", std::string(menu), menu + std::string("tap Play\nwait 1.5"),
         menu + std::string("tap Play\ntap Mode_Starbtn\nuntil Level1\nwait 1"),
         menu + std::string("tap Monsters\nwait 3"),
-        "start city 1\nwait 2",
-        "start runner 1\nwait 2",
-        "load MenuMap\nwait 2",
-        "load MenuMap\nwait 2\ntap Monsters\nwait 2",
-        "start map 1\nwait 2",
-        "start world\nwait 8",
+        // What a phone would open is told over the screen that asked for it.
+        menu + std::string("tap More\nwait 1\ntap MoreGames\nwait 0.5"), "wait 1\ntap SplashPrivacy\nwait 0.5",
+        "start city 1\nwait 2", "start runner 1\nwait 2", "load MenuMap\nwait 2",
+        "load MenuMap\nwait 2\ntap Monsters\nwait 2", "start map 1\nwait 2", "start world\nwait 8",
         "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nwait 1",
         "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nvisit ROCKETS\nwait 0.5\n"
         "visit PISTOL\nwait 1",
         "start world\nuntil PhonePick\nvisit ParkedRedCar\ntap CarEnterBtn\nuntil CarExitBtn\nwait 1.5",
         "start world\nseen warningPanel\nwait 1",
+        // The monster is driven off only once the rampage is over.
         "start world\nseen warningPanel\nvisit Portal\nseen buildingCountText\n"
-        "tap MainControllerOpenWorld.DailoguePause\ntap MainControllerOpenWorld.Resume_btn\ntap AdClose\nwait 1",
+        "tap MainControllerOpenWorld.DailoguePause\ntap MainControllerOpenWorld.Resume_btn\ntap AdClose\nwait 1\n"
+        "never MonsterRepelledUi",
         "start world\nuntil PhonePick\nvisit RampZone\nuntil MainControllerOpenWorld.Start_Mission\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
         "until MainControllerOpenWorld.Abort_Mission\nwait 1",
         "start world\nuntil PhonePick\nvisit RampZone\ntap MainControllerOpenWorld.Start_Mission\n"
         "until MainControllerOpenWorld.Abort_Mission\nautoplay 150\nuntil MainControllerOpenWorld.Btn_Next\nwait 1",
-        "start world\nwait 8\ntap PhonePick\nwait 1",
-        "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
+        "start world\nwait 8\ntap PhonePick\nwait 1", "start world\nwait 8\ntap PhonePick\ntap PlacesApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap CarsApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap DialApp\nwait 1",
         "start world\nwait 8\ntap PhonePick\ntap ProgressApp\nwait 1"};
     for (const std::string& place : places) {
         open(GetParam(), place);
         judgeWithWindows();
+    }
+}
+
+TEST_P(EveryScreen, LeavesTheHeroOnFootInSightOfHisControls) {
+    open(GetParam(), "start world\nuntil PhonePick\nvisit RIFLE\ntap Slot0\nuntil Drop\nwait 1");
+    const Object& hero = *world().findByName("OnFootPlayer");
+    const Camera& view = *world().findByName("PlayerCamera")->get<Camera>();
+    // Standing after he drew his gun, after a run ahead, and after a run to either side, with the view behind him.
+    for (const char* moves : {"wait 0.1", "drag Stick 0 1\nwait 1.5", "drag Stick 1 0.4\nwait 1.5",
+                              "drag Stick -1 0.4\nwait 1.5", "release Stick\nwait 1"}) {
+        play(moves);
+        // From his feet to the top of his head, as wide as his shoulders.
+        Bounds body;
+        for (const float up : {0.0f, 1.8f})
+            for (const float side : {-0.35f, 0.35f})
+                body.include(view.worldToScreen(hero.position() + kUp * up + hero.right() * side));
+        const ui::PixelRect figure{body.low.x, body.low.y, body.size().x, body.size().y};
+        for (const ui::WidgetInfo& widget : ui::listWidgets(world()))
+            if (widget.interactable && *widget.interactable && widget.object->get<ui::Button>()) {
+                const ui::PixelRect both = figure.within(widget.rect);
+                if (both.w > kSlack && both.h > kSlack)
+                    ADD_FAILURE() << GetParam().width << "x" << GetParam().height << " after " << moves << ": "
+                                  << widget.name << " lies over the hero";
+            }
     }
 }
 

@@ -104,7 +104,7 @@ void addTotals(Object& canvas, UIMapScreens& map, UIManager& menu) {
     map.starsText = counter(canvas, "starsText", at(kTopRight, {-230, -14}, {140, 50}), Icon::Star);
     menu.gameCashText = {map.gameCashText};
     menu.starsText = {map.starsText};
-    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kBottom, {0, 130}, {420, 72}), 2.5f);
+    map.windowInfo = infoLabel(canvas, "windowInfo", Icon::Radiation, at(kTop, {0, -14}, {420, 72}), 2.5f);
 }
 
 void addMessage(Object& canvas, UIMapScreens& map, Object& monsters) {
@@ -114,6 +114,42 @@ void addMessage(Object& canvas, UIMapScreens& map, Object& monsters) {
                                                     action<&UIMessages::ShowNewMonster>(map.uiMessage)};
     map.uiMessage->text = frame.body.findChild("Message")->get<ui::Text>();
     map.uiMessage->GUIMonsterScreens = monsters;
+}
+
+/// Holds back, for a moment after a window closes, the touches that would land on the map, so that a second quick tap
+/// on the window's button does not go through to the level under it.
+class TouchShield : public Component {
+public:
+    static constexpr float kSeconds = 0.4f;
+
+    void onEnable() override { until_ = clock().realTime() + kSeconds; }
+    void onFrame() override {
+        if (clock().realTime() >= until_) object().setActive(false);
+    }
+
+private:
+    float until_ = 0;
+};
+
+class RaisesShieldOnClosing : public Component {
+public:
+    Ref<Object> shield;
+
+    void onDisable() override {
+        if (shield) shield->setActive(true);
+    }
+};
+
+/// Under the windows, so that one opened as another closes takes its touches at once.
+void shieldTheMap(Object& windows, const std::vector<Object*>& canvases) {
+    Object& shield = backdrop(windows, "TouchShield", kClear).object();
+    shield.setSiblingIndex(0);
+    shield.setActive(false);
+    shield.add<TouchShield>();
+    for (const Object* canvas : canvases)
+        for (Object* root : canvas->children())
+            if (root->findChild("Backdrop") && root->findChild("Body"))
+                root->add<RaisesShieldOnClosing>().shield = shield;
 }
 
 } // namespace
@@ -130,7 +166,8 @@ void buildMap(Scene& scene, const LevelTable& table) {
 
     Object& windows = screen(scene, "Windows", kWindowOrder);
     addTotals(screen(scene, "Totals", kWindowOrder + 1), map, menu);
-    addNoCoinsWindow(screen(scene, "Notices", kWindowOrder + 2), map);
+    Object& notices = screen(scene, "Notices", kWindowOrder + 2);
+    addNoCoinsWindow(notices, map);
     addPlayWindow(windows, map, table);
     addLockedWindow(windows, map);
     addUpgradeWindow(windows, map);
@@ -142,6 +179,7 @@ void buildMap(Scene& scene, const LevelTable& table) {
     addSoundToggle(*map.lvlSel, at(kBottomLeft, {104, kAboveAdStrip}, Vec2(kSmallestControl)));
     addMainPanel(windows, map, menu);
     addTools(map, menu, daily, monsters);
+    shieldTheMap(windows, {&windows, &notices});
     clickInWindows(scene);
 }
 

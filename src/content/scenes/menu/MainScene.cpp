@@ -109,7 +109,9 @@ Object& addCoinShower(Object& canvas) {
 
 void addNotices(Menu& menu, Object& canvas) {
     menu.CoinAnim = addCoinShower(canvas);
-    menu.NoVideo = toast(canvas, "NoVideo", "No video is ready. Try again soon.", Icon::Video);
+    // Above the close button of a window that may be opened while it lasts.
+    menu.NoVideo =
+        toast(canvas, "NoVideo", "No video is ready. Try again soon.", Icon::Video, at(kTop, {0, -14}, {620, 72}));
 
     const Window missing = window(canvas, "SceneMissing", "SORRY", {600, 330}, kRedTone);
     paragraph(missing.body, "Message", at(kTop, {0, -64}, {520, 120}), "That part of the game could not be loaded.",

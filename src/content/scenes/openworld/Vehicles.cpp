@@ -70,7 +70,8 @@ void addDrivingControls(Handles& handles) {
              kit::Pedal::Accelerate);
     addPedal(pad, "Brake", at(kBottomRight, {-206, 40}, {112, 112}), kRedTone, Icon::Down, kit::Pedal::Brake);
     addPedal(pad, "Handbrake", at(kBottomRight, {-336, 40}, {84, 84}), kSlateTone, Icon::Brake, kit::Pedal::Handbrake);
-    holdButton(canvas, "Fire", at(kBottomRight, {-178, 180}, {104, 104}), kOrangeTone, Icon::Target,
+    // Clear of the pedal's box as well as of its face, since a finger lands by the box.
+    holdButton(canvas, "Fire", at(kBottomRight, {-178, 200}, {104, 104}), kOrangeTone, Icon::Target,
                action<&Hub::ShootBoolFire>(hub), action<&Hub::ShootBoolOff>(hub));
     holdButton(canvas, "Rocket", at(kBottomRight, {-48, 214}, {104, 104}), kYellowTone, Icon::Rocket,
                action<&Hub::ShootRocket>(hub));

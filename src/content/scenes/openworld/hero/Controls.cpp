@@ -19,7 +19,7 @@ using namespace widgets;
 using Pad = kit::CharacterPad;
 using Slots = WeaponEquipScript;
 
-constexpr float kSlotSize = kSmallestControl, kSlotPitch = 86, kSlotsAboveBottom = kAboveAdStrip;
+constexpr float kSlotSize = kSmallestControl, kSlotPitch = 84, kSlotsAboveBottom = kAboveAdStrip;
 /// Of the fist, the first key of the row.
 constexpr float kFistX = -1.5f * kSlotPitch;
 /// DROP stands over the fist with its caption below it, the highest of the weapon keys.
@@ -55,7 +55,7 @@ void addCrosshair(Object& parent, Pad& pad) {
 
 /// Gives the picture on the fight button.
 ui::Image& addActionButtons(Object& parent, Pad& pad) {
-    holdButton(parent, "Jump", at(kBottomRight, {-206, 40}, {108, 108}), kBlueTone, Icon::Jump,
+    holdButton(parent, "Jump", at(kBottomRight, {-196, 40}, {108, 108}), kBlueTone, Icon::Jump,
                action<&Pad::jump>(pad));
     Object& aim = holdButton(parent, "Aim", at(kBottomRight, {-62, 210}, {92, 92}), kSlateTone, Icon::Target,
                              action<&Pad::toggleAim>(pad))
@@ -142,7 +142,9 @@ void addWeaponSlots(Handles& handles, Object& parent, kit::Fighter& fighter, ui:
     slots.itemManager = fighter;
     slots.FightImg = fightPicture;
     slots.equipSlots = int(kHeroWeapons.size());
-    Object& row = group(parent, "WeaponSlots", at(kBottomRight, {-334, 0}, {4 * kSlotPitch, kSlotSize}));
+    // As far right as the jump key lets it go, so that DROP, over the fist, stays clear of the hero, who stands a
+    // little left of the middle.
+    Object& row = group(parent, "WeaponSlots", at(kBottomRight, {-308, 0}, {4 * kSlotPitch, kSlotSize}));
     Object& fist = addKey(row, "Fist", at(kBottom, {kFistX, kSlotsAboveBottom}, Vec2(kSlotSize)), kOrangeTone);
     icon(fist, "Icon", stretch(11), Icon::Fist);
     for (const HeroWeapon& weapon : kHeroWeapons) {

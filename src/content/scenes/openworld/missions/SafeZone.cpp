@@ -112,8 +112,9 @@ void addWarnings(Handles& handles, ZoneTrigger& zone) {
     zone.outsidezone = pulse(sign);
     sign.setActive(false);
 
+    // Narrow enough to keep clear of the minimap that stands beside the points panel while the monster is out.
     zone.warning_Text = toast(handles.hud, "warning_Text", "Danger! Get back into the safe zone.", Icon::Warning,
-                              at(kTop, {0, -190}, {660, 72}));
+                              at(kTop, {0, -200}, {480, 84}));
     zone.warning_Text->add<Disable_Me>(4.0f);
 }
 
