@@ -61,7 +61,7 @@ void dressCard(Object& root, AdFormat format, Orientation orientation, const Act
     label(body, "AdMark", at(kTop, {0, -62}, {textWidth + 20, 60}), "PLACEHOLDER AD", textWidth > 500 ? 46 : 40,
           kCentre, kGoldText);
     paragraph(body, "AdNote", at(kTop, {0, -122}, {textWidth, 70}),
-              video ? "A video would play here. Its reward may come at once, or only when the timer ends."
+              video ? "A video would play here. Closing it at once may still pay its reward."
                     : "An advert would show here. Close it whenever you like.");
 
     // Whatever height the card has to spare goes above and below the timer.
