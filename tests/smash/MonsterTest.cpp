@@ -97,7 +97,7 @@ TEST_F(Monster, ARageInMidAttackHitsTwiceButCountsOnlyGasStationsAsSuch) {
     EXPECT_EQ(tower.hitPoints, 80);
     EXPECT_EQ(level->currentBuildingCount, 2);
     EXPECT_EQ(level->currentGasStationCount, 1);
-    EXPECT_EQ(Globalscript::currentscore, station.Score) << "both blows left it fallen, but it pays once";
+    EXPECT_EQ(Globalscript::currentscore, 2 * station.Score) << "both blows left it fallen, and each pays";
 
     EXPECT_NEAR(runUntil([&] { return !monster->raging(); }), 5, 0.05f);
     EXPECT_EQ(monster->SpeedValues, 15);

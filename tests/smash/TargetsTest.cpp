@@ -53,10 +53,12 @@ TEST_F(Targets, ATowerComesDownInStagesAndItsDebrisAndPickupsAreClearedAway) {
         tower.HandleUpdate(10, kForward);
         EXPECT_EQ(brokenParts(tower), expected);
     }
-    tower.HandleUpdate(10, kZero);
     EXPECT_FALSE(tower.myCollider->enabled());
     EXPECT_EQ(Globalscript::currentscore, tower.Score);
     EXPECT_THAT(world.all<MovetoPlayer>().size(), testing::AnyOf(2u, 3u));
+    tower.HandleUpdate(10, kZero);
+    EXPECT_EQ(Globalscript::currentscore, 2 * tower.Score) << "a blow on the fallen tower pays again";
+    EXPECT_THAT(world.all<MovetoPlayer>().size(), testing::AllOf(testing::Ge(4u), testing::Le(6u)));
 
     runUntil([&] { return tower.object().allInChildren<Body>().empty(); }, 15);
     EXPECT_THAT(world.all<MovetoPlayer>().size(), testing::Le(1u));

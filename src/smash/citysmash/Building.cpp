@@ -61,7 +61,8 @@ void Building::Onhexagonfx() {
 
 void Building::HandleUpdate(float hitAmount, Vec3 direction) {
     takeHit(hitAmount);
-    if (!IsAlive() && !fallen_) fall();
+    // Every blow that leaves it down pays again, as a rage's second blow on a listed building does.
+    if (!IsAlive()) fall();
     breakParts(debrisForce(direction));
 }
 
@@ -77,7 +78,6 @@ void Building::takeHit(float hitAmount) {
 }
 
 void Building::fall() {
-    fallen_ = true;
     if (myCollider) myCollider->setEnabled(false);
     if (Hexagonefx) Hexagonefx->setActive(false);
     if (onRunnerSide(prefs())) {

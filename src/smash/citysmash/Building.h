@@ -54,8 +54,6 @@ private:
     void fall();
     void breakParts(Vec3 force);
     void throwPickups(const Object& monster, const Scatter& scatter);
-
-    bool fallen_ = false;
 };
 
 } // namespace brontar
