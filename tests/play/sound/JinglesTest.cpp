@@ -9,6 +9,8 @@
 #include "openworld/missions/LevelManager.h"
 #include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Car.h"
+#include "smash/citysmash/BulletActive.h"
+#include "smash/citysmash/BulletHandler.h"
 #include "smash/monster/Player_Controller.h"
 
 namespace brontar::maplevels {
@@ -86,6 +88,16 @@ public:
         play("start city 1\nwait 12");
         tap("Rage");
         wait(3);
+    }
+    /// The monster stands in reach of a gun, which fires at it.
+    void cityGunFires() {
+        play("start city 1");
+        tap("Levels_Statement.LevelPlay");
+        const Object& gun = world().first<BulletHandler>()->object();
+        Player_Controller::instance->object().setPosition(gun.position() + kRight * 20.0f);
+        waitUntil(
+            "a shot", [&] { return world().first<BulletActive>() != nullptr; }, 10);
+        wait(2);
     }
     void cityMonsterDies() {
         play("start city 1\nframes 2");
@@ -215,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MapArmyFires", &Jingles::mapArmyFires, {}, {"Rifle", "Rocket", "Cannon"}},
         Case{"MapLaserFires", &Jingles::mapLaserFires, {}, {"Laser"}}, Case{"CityStatBought", &Jingles::cityStatBought},
         Case{"CityLevelWon", &Jingles::cityLevelWon, {"Win"}}, Case{"CityLevelLost", &Jingles::cityLevelLost},
+        Case{"CityGunFires", &Jingles::cityGunFires, {}, {"Rifle", "Cannon"}},
         Case{"RunnerLevelWon", &Jingles::runnerLevelWon}, Case{"RunnerLevelLost", &Jingles::runnerLevelLost},
         Case{"WorldPortalOpens", &Jingles::worldPortalOpens}, Case{"WorldMissionDone", &Jingles::worldMissionDone},
         Case{"WorldWeaponPickedUp", &Jingles::worldWeaponPickedUp, {}, {"WeaponPickup"}},

@@ -30,10 +30,9 @@ struct Weapon {
     float damage;
     /// In metres.
     float tracerWidth;
-    const SoundClip& sound;
 };
-constexpr Weapon kCannon{45, 3, 2, 1, 1.2f, sounds::kCannon};
-constexpr Weapon kAutoGun{300, 5, 3, 0.2f, 0.6f, sounds::kRifle};
+constexpr Weapon kCannon{45, 3, 2, 1, 1.2f};
+constexpr Weapon kAutoGun{300, 5, 3, 0.2f, 0.6f};
 
 Template shot(const Weapon& weapon, float scale) {
     return {"Shot", [&weapon, scale](Object& root) {
@@ -43,10 +42,6 @@ Template shot(const Weapon& weapon, float scale) {
                 bullet.hitBuildings = true;
                 bullet.hitFX = art::bulletImpact(5 * scale);
                 addTracer(root, 5 * scale, weapon.tracerWidth * scale);
-
-                SoundSource& report = sounds::addSource(root, 0.3f, kEarshot * scale);
-                report.clip = weapon.sound;
-                report.playOnEnable = true;
             }};
 }
 
