@@ -57,6 +57,20 @@ TEST_F(Missions, AZoneOffersItsOwnModeUntilThePlayerLeaves) {
     EXPECT_FALSE(onScreen("missionText"));
 }
 
+TEST_F(Missions, AZoneRewordsAParkingOfferThatTheTimerOpenedAndForgetsTheZoneOnceAccepted) {
+    Hub::mode_count = 1;
+    hub().AdTimer = hub().Target_AdTime;
+    pass(0.2);
+    ASSERT_EQ(textOf("missionText"), "PARKING MISSION");
+    enterZone(kRampMission);
+    EXPECT_EQ(textOf("missionText"), "RAMP MISSION") << "the offer says what its button starts";
+
+    tap("MainControllerOpenWorld.Start_Mission");
+    waitForLevel();
+    EXPECT_EQ(manager().levels, &manager().RampLevels);
+    EXPECT_FALSE(Hub::mission_trigger) << "the zone, switched off, never reports that he left it";
+}
+
 TEST_F(Missions, ACompletedLevelIsCountedOnceAndTheCountSurvivesARestart) {
     play("pref Mode1level 6");
     start(kParkingMission);

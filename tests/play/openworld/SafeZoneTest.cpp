@@ -68,6 +68,12 @@ TEST_F(SafeZone, HurtsAPlayerItHasPassedButNotInAPause) {
     EXPECT_FALSE(ZoneTrigger::isdamage || zone().damage_player || onScreen("outsidezone"));
 }
 
+TEST_F(SafeZone, ANewVisitBeginsWithThePlayerInside) {
+    ZoneTrigger::isdamage = true;
+    play("start world\nframes 2");
+    EXPECT_FALSE(ZoneTrigger::isdamage) << "or an abort there would show the way back into the zone";
+}
+
 using IdleBananas = OpenWorldTest;
 
 TEST_F(IdleBananas, ARowIsLaidOnceForEachLongRest) {
