@@ -29,6 +29,14 @@ Object& addDifficulty(const Window& frame, UIWindowPlays& play, LevelModeEnums m
     return body;
 }
 
+// Over the whole of a card, whose name it shows again.
+Object& cardCover(Object& body, std::string name, std::string reason, Tone tone) {
+    Object& cover = lockCover(body, std::move(name), std::move(reason));
+    cover.get<ui::Image>()->color = tone.dark;
+    label(cover, "Name", at(kTop, {0, -12}, {220, 40}), body.name, 34, kCentre, kSoftText);
+    return cover;
+}
+
 // Until free play is bought, its cover lies over both of its starts and carries the button that buys it.
 void addFreePlay(const Window& frame, UIWindowPlays& play) {
     Object& body = addCard(frame, play, "FREE PLAY", kPurpleTone, UIPlaces::IcoProgress);
@@ -38,9 +46,7 @@ void addFreePlay(const Window& frame, UIWindowPlays& play) {
     paragraph(body, "About", about, kAbout, 26);
     button(body, "Start", kStartPlace, kGreenTone, Icon::Play, "PLAY", action<&UIWindowPlays::Freemode>(play));
 
-    Object& cover = lockCover(body, "freeplayLocker", "");
-    cover.get<ui::Image>()->color = kPurpleTone.dark;
-    label(cover, "Name", at(kTop, {0, -12}, {220, 40}), body.name, 34, kCentre, kSoftText);
+    Object& cover = cardCover(body, "freeplayLocker", "", kPurpleTone);
     Object& lock = *cover.findChild("Lock");
     lock.get<ui::Rect>()->setPlace(at(kTop, {0, -56}, {100, 100}));
     paragraph(cover, "About", about, kAbout, 26);
@@ -51,10 +57,7 @@ void addFreePlay(const Window& frame, UIWindowPlays& play) {
 }
 
 Object& addLocker(Object& body, std::string name, LevelModeEnums opensWith) {
-    Object& cover = lockCover(body, std::move(name), std::string("Earn 4 stars on ") + titleOf(opensWith));
-    cover.get<ui::Image>()->color = kSlateTone.dark;
-    label(cover, "Name", at(kTop, {0, -12}, {220, 40}), body.name, 34, kCentre, kSoftText);
-    return cover;
+    return cardCover(body, std::move(name), std::string("Earn 4 stars on ") + titleOf(opensWith), kSlateTone);
 }
 
 } // namespace
