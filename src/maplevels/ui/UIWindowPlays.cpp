@@ -26,6 +26,7 @@ void UIWindowPlays::UpdateLockers() {
     hardmode1Locker->setActive(!entry.isOpen(LevelModeEnums::hard1));
     hardmode2Locker->setActive(!entry.isOpen(LevelModeEnums::hard2));
     showOpenRows(entry);
+    // What was bought stays open, and the button that buys it says what it takes.
     freeplayLocker->setActive(!entry.freeplay);
     freeplayUnlockButtonText->text = toText(levelAt(Id).freeplayCost);
 }
@@ -44,17 +45,14 @@ void UIWindowPlays::FreeMode() { startFreePlay(int(LevelModeEnums::hard2)); }
 void UIWindowPlays::Freemode() { startFreePlay(kFreePlayMark); }
 
 void UIWindowPlays::startFreePlay(int mark) {
-    if (!saved().level(Id).freeplay) return;
     FreeM = true;
     LevelManagers::Instance()->LoadLevel(Id);
     showOnly(modeSel, mark);
 }
 
 void UIWindowPlays::UnlockPressed() {
-    PersistentLevelDatas& entry = saved().level(Id);
-    if (entry.freeplay) return;
     if (!saved().spend(levelAt(Id).freeplayCost)) return windowNoCoins->Init();
-    entry.freeplay = true;
+    saved().level(Id).freeplay = true;
     saved().Save();
     mapscreen->UpdateCash();
     UpdateLockers();

@@ -36,7 +36,8 @@ public:
     void LevelStart() { start(LevelModeEnums::normal); }
     void LevelStartHard1() { start(LevelModeEnums::hard1); }
     void LevelStartHard2() { start(LevelModeEnums::hard2); }
-    /// Both start free play in the difficulty played last, and differ only in the mark they show.
+    /// Both start free play in the difficulty played last, and differ only in the mark they show. Neither asks whether
+    /// free play is bought: until it is, `freeplayLocker` lies over both, and the buy button on it goes with it.
     void FreeMode();
     void Freemode();
     /// Buys free play.

@@ -4,10 +4,12 @@
 #include "maplevels/sound/SoundsManager.h"
 #include "maplevels/ui/PlayerSelection_MonsterSmash.h"
 #include "maplevels/ui/UIMapScreens.h"
+#include "maplevels/ui/UIWindowPlays.h"
 #include "smash/selection/PlayerSelection.h"
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace brontar::maplevels {
 namespace {
@@ -182,10 +184,15 @@ TEST_F(MapScreenTest, FreePlayIsBoughtOnceHasNoClockOrArmyAndIsLeftByThePause) {
     openMap();
     tap("Level1");
     wait(1);
-    EXPECT_FALSE(canTouch("UIWindowPlays.Freemode"));
+    const auto starts = [&] {
+        return std::pair(canTouch("UIWindowPlays.FreeMode"), canTouch("UIWindowPlays.Freemode"));
+    };
+    EXPECT_EQ(starts(), std::pair(false, false));
+    EXPECT_EQ(textOf("freeplayUnlockButtonText"), toText(levelAt(0).freeplayCost));
     tap("UIWindowPlays.UnlockPressed");
     EXPECT_FALSE(onScreen("UIWindowPlays.UnlockPressed"));
     EXPECT_EQ(onDisk().coinCount, 500);
+    EXPECT_EQ(starts(), std::pair(true, true));
     tap("UIWindowPlays.Freemode");
     waitForScene("MapLevel1");
     levels().ReloadLevel();
@@ -199,6 +206,20 @@ TEST_F(MapScreenTest, FreePlayIsBoughtOnceHasNoClockOrArmyAndIsLeftByThePause) {
     tap("Pause");
     tap("UIIngameEnding.Home");
     waitForScene("MenuMap", 6);
+}
+
+// The window's own operations leave the bought flag to the cover that the layout lays over free play.
+TEST_F(MapScreenTest, FreePlaysStartsAndBuyDoNotAskWhetherItIsBought) {
+    givenSave(R"("coinCount":900,"levelData":[{"unlocked":true,"freeplay":true}])");
+    openMap();
+    tap("Level1");
+    UIWindowPlays& window = *UIWindowPlays::instance;
+    window.UnlockPressed();
+    EXPECT_EQ(saved().coinCount, 500);
+    saved().level(0).freeplay = false;
+    window.FreeMode();
+    EXPECT_TRUE(UIWindowPlays::FreeM);
+    waitForScene("MapLevel1");
 }
 
 TEST_F(MapScreenTest, AnUpgradeIsBoughtToItsTopAndNeverOnCredit) {

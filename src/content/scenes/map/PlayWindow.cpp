@@ -29,23 +29,35 @@ Object& addDifficulty(const Window& frame, UIWindowPlays& play, LevelModeEnums m
     return body;
 }
 
+// Over the whole of a card, whose name it shows again.
+Object& cardCover(Object& body, std::string name, std::string reason, Tone tone) {
+    Object& cover = lockCover(body, std::move(name), std::move(reason));
+    cover.get<ui::Image>()->color = tone.dark;
+    label(cover, "Name", at(kTop, {0, -12}, {220, 40}), body.name, 34, kCentre, kSoftText);
+    return cover;
+}
+
+// Until free play is bought, its cover lies over both of its starts and carries the button that buys it.
 void addFreePlay(const Window& frame, UIWindowPlays& play) {
     Object& body = addCard(frame, play, "FREE PLAY", kPurpleTone, UIPlaces::IcoProgress);
     makeButton(*body.findChild("MonsterFrame"), action<&UIWindowPlays::FreeMode>(play));
-    paragraph(body, "About", at(kTop, {0, -180}, {210, 140}), "No clock, no tasks and no army. Just smash!", 26);
+    const Place about = at(kTop, {0, -180}, {210, 140});
+    constexpr const char* kAbout = "No clock, no tasks and no army. Just smash!";
+    paragraph(body, "About", about, kAbout, 26);
     button(body, "Start", kStartPlace, kGreenTone, Icon::Play, "PLAY", action<&UIWindowPlays::Freemode>(play));
-    ui::Button& buy = button(body, "BuyFreePlay", kStartPlace, kYellowTone, Icon::Radiation, "0",
+
+    Object& cover = cardCover(body, "freeplayLocker", "", kPurpleTone);
+    Object& lock = *cover.findChild("Lock");
+    lock.get<ui::Rect>()->setPlace(at(kTop, {0, -56}, {100, 100}));
+    paragraph(cover, "About", about, kAbout, 26);
+    ui::Button& buy = button(cover, "BuyFreePlay", kStartPlace, kYellowTone, Icon::Radiation, "0",
                              action<&UIWindowPlays::UnlockPressed>(play));
-    icon(buy, "Lock", at(kTopRight, {12, 18}, {44, 44}), Icon::Lock);
-    play.freeplayLocker = buy.object();
+    play.freeplayLocker = cover;
     play.freeplayUnlockButtonText = captionOf(buy, "freeplayUnlockButtonText");
 }
 
 Object& addLocker(Object& body, std::string name, LevelModeEnums opensWith) {
-    Object& cover = lockCover(body, std::move(name), std::string("Earn 4 stars on ") + titleOf(opensWith));
-    cover.get<ui::Image>()->color = kSlateTone.dark;
-    label(cover, "Name", at(kTop, {0, -12}, {220, 40}), body.name, 34, kCentre, kSoftText);
-    return cover;
+    return cardCover(body, std::move(name), std::string("Earn 4 stars on ") + titleOf(opensWith), kSlateTone);
 }
 
 } // namespace
