@@ -19,7 +19,7 @@ std::vector<NamedSound> bankEntries(const SoundClip& music) {
     std::vector<NamedSound> entries;
     addEntries(entries, 0.7f, 0, {kLootbox});
     addEntries(entries, 0.5f, 0,
-               {kClick, kStar, kPowerUp, kWeaponPickup, kClockTick, kPhone, kTeleport, kParachute, kReload, kCarDoor});
+               {kClick, kStar, kPowerUp, kWeaponPickup, kClockTick, kPhone, kTeleport, kParachute, kReload});
     addEntries(entries, 0.35f, 0, {kDenied, kHorn});
     addEntries(entries, 0.25f, 0.05f, {kCoin, kTyping, kFootstep});
     addEntries(entries, 0.8f, 0.05f, {kRoar, kMonsterDeath, kChestBeat, kFireBreath, kBigExplosion});

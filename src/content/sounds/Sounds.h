@@ -51,7 +51,6 @@ extern const SoundClip kRocket;         // "Rocket"
 extern const SoundClip kLaser;          // "Laser"
 extern const SoundClip kBulletHit;      // "BulletHit"
 extern const SoundClip kReload;         // "Reload"
-extern const SoundClip kCarDoor;        // "CarDoor"
 extern const SoundClip kHorn;           // "Horn"
 
 // Loops, for `addLoop`. The engines idle at a pitch of about 0.7 and race at about 2.

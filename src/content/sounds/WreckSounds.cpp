@@ -122,10 +122,6 @@ const SoundClip kReload("Reload", 0.55f, [](Wave& wave) {
     wave.mix(knock(2400, 0.05f), 0.32f).mix(clang(620, 0.1f), 0.38f, 0.7f);
 });
 
-const SoundClip kCarDoor("CarDoor", 0.35f, [](Wave& wave) {
-    wave.mix(knock(2100, 0.03f), 0, 0.4f).mix(thump(92, 0.2f), 0.04f).mix(blast(1500, 200, 0.14f), 0.04f, 0.7f);
-});
-
 const SoundClip kHorn("Horn", 0.55f, [](Wave& wave) {
     for (const float hertz : {392.0f, 494.0f})
         wave.mix(synthesise({.timbre = Saw,

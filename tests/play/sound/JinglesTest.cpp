@@ -5,8 +5,11 @@
 #include "maplevels/monster/BuildingsController.h"
 #include "maplevels/monster/Enemies.h"
 #include "maplevels/monster/PlayerUserControls.h"
+#include "openworld/combat/EnemySpawner.h"
 #include "openworld/hub/MainControllerOpenWorld.h"
 #include "openworld/missions/LevelManager.h"
+#include "openworld/police/PoliceManAI.h"
+#include "openworld/police/PoliceManager.h"
 #include "openworld/vehicles/CarNames.h"
 #include "platform/kit/Car.h"
 #include "smash/citysmash/BulletActive.h"
@@ -160,6 +163,20 @@ public:
         hub().heliModel->setPosition(ring->position());
         wait(0.5);
     }
+    /// A police car pulls up, opens its door, lets its officer out and shuts the door again.
+    void worldPoliceArrive() {
+        landInTheWorld();
+        EnemySpawner::Instance->setEnabled(false);
+        PoliceManager::instance->IncreaseWantedLevel();
+        waitUntil(
+            "an officer", [] { return PoliceManAI::instance && PoliceManAI::instance->live(); }, 40);
+        wait(1.5);
+    }
+    void worldOfficerFalls() {
+        worldPoliceArrive();
+        PoliceManAI::instance->Die();
+        wait(1);
+    }
     void worldPhoneCall() {
         landInTheWorld();
         for (const char* widget : {"PhonePick", "DialApp", "Key1", "callbtn"}) tap(widget);
@@ -233,6 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WorldWeaponPickedUp", &Jingles::worldWeaponPickedUp, {}, {"WeaponPickup"}},
         Case{"WorldRingFlownThrough", &Jingles::worldRingFlownThrough, {}, {"Star"}},
         Case{"WorldPhoneCall", &Jingles::worldPhoneCall, {}, {"Phone"}},
+        Case{"WorldPoliceArrive", &Jingles::worldPoliceArrive, {}, {"CarDoor"}},
+        Case{"WorldOfficerFalls", &Jingles::worldOfficerFalls, {}, {"Yelp"}},
         Case{"WorldPhoneTeleport", &Jingles::worldPhoneTeleport, {}, {"Teleport"}},
         Case{"MenuCashReward", &Jingles::menuCashReward},
         Case{"CityMonsterRampages", &Jingles::cityMonsterRampages, {}, kMonsterSounds},

@@ -98,9 +98,6 @@ Walker addWalker(Object& root, const char* tag, art::Outfit outfit, int variant,
     const art::Person person = art::buildPerson(root, outfit, variant);
     person.root->setLocalScale(scale);
     Animator& animator = art::animatePerson(root, person);
-    animator.stateEntered.subscribe(root, [&root](const std::string& state) {
-        if (state == "Die") root.world().use<Audio>().playAt(sounds::kYelp, root.position());
-    });
     return {person, animator, agent,
             root.add<Collider>(Shape::standingCapsule(0.45f * scale, art::kPersonHeight * scale)).setTrigger(true)};
 }
@@ -142,6 +139,9 @@ void buildEnemy(Object& root, int variant) {
     addMapMarker(root, widgets::Icon::None, art::palette::kCherry);
     walker.agent.speed = 4.2f;
     art::dustBurst(3).build(root.create("Arrival"));
+    walker.animator.stateEntered.subscribe(root, [&root](const std::string& state) {
+        if (state == "Die") root.world().use<Audio>().playAt(sounds::kYelp, root.position());
+    });
 
     EnemyAI& mind = root.add<EnemyAI>();
     mind.health = root.add<EnemyHealth>();

@@ -71,12 +71,7 @@ Animator& addDoor(Object& car) {
     Object& doorway = car.create("Doorway", kHinge);
     doorway.add<Model>(hole);
     doorway.create("Door").add<Model>(door);
-    Animator& animator = doorway.add<Animator>(graph);
-    SoundSource& latch = sounds::addSource(doorway, 0.6f, 40);
-    animator.stateLeft.subscribe(latch, [&latch](const std::string& state) {
-        if (state != "Opening") latch.playOnce(sounds::kCarDoor);
-    });
-    return animator;
+    return doorway.add<Animator>(graph);
 }
 
 void buildPoliceCar(Object& root) {
